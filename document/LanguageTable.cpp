@@ -1,0 +1,35 @@
+#include "document/LanguageTable.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace rq {
+
+std::optional<LanguageTable> LanguageTable::load(const QString& directory,
+                                                 const QString& baseName) {
+    QFile file(QDir(directory).filePath(baseName + QStringLiteral(".lang")));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return fromText(QString::fromUtf8(file.readAll()));
+}
+
+LanguageTable LanguageTable::fromText(const QString& content) {
+    LanguageTable table;
+    const QStringList lines = content.split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.startsWith(QChar(0xFEFF)))
+            line.remove(0, 1);
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab <= 0 || line.startsWith(QLatin1Char('#')))
+            continue;
+        bool ok = false;
+        const int id = line.left(tab).trimmed().toInt(&ok);
+        if (ok)
+            table.m_texts.insert(id, line.mid(tab + 1));
+    }
+    return table;
+}
+
+} // namespace rq
