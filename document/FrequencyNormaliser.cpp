@@ -1,0 +1,101 @@
+#include "document/FrequencyNormaliser.h"
+
+#include "document/ConfigDocument.h"
+
+#include <cmath>
+
+namespace rq {
+
+QString notValidFloat(const QString& text) {
+    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+}
+
+QString notValidInteger(const QString& text) {
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
+bool parseDecimal(const QString& text, double* value) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    for (QChar c : trimmed) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || u == u'.' || u == u'+' || u == u'-' || u == u'e' ||
+              u == u'E'))
+            return false;
+    }
+    bool ok = false;
+    const double v = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
+}
+
+double StepSize(int stepIndex) {
+    static const double steps[] = {0.005, 0.00625, 0.01, 0.0125, 0.025};
+    if (stepIndex < 0 || stepIndex >= 5)
+        return 0;
+    return steps[stepIndex];
+}
+
+QString selectedBandText(const RadioSettings& settings) {
+    return settings.index(Setting::Band) == 1 ? settings.currentText(Setting::BandRx)
+                                              : settings.currentText(Setting::BandRx1);
+}
+
+NormalisedFrequency normaliseFrequency(const QString& text, double stepSize,
+                                       const QString& bandText) {
+    NormalisedFrequency result;
+    result.text = text;
+    if (text.isEmpty())
+        return result;
+
+    const auto fail = [&](const QString& offending) {
+        result.ok = false;
+        result.notice = notValidFloat(offending);
+        return result;
+    };
+    double f = 0;
+    if (!parseDecimal(text, &f))
+        return fail(text);
+    double lower = 0;
+    double upper = 0;
+    const QString lowerText = bandText.mid(0, 3);
+    const QString upperText = bandText.mid(4, 3);
+    if (!parseDecimal(lowerText, &lower))
+        return fail(lowerText);
+    if (!parseDecimal(upperText, &upper))
+        return fail(upperText);
+
+    if (f < lower)
+        f = lower;
+    if (f > upper)
+        f = upper - stepSize;
+
+    // 10 Hz units; everything below 100 Hz is dropped, then up to the next raster point.
+    long long v = static_cast<long long>(std::trunc(static_cast<long double>(f) * 10000.0L)) * 10;
+    while (v < 55000000 && v % 500 != 0 && v % 625 != 0)
+        v += 5;
+    const double mhz = static_cast<double>(v) / 100000.0;
+
+    QString out = QString::number(mhz, 'f', 5);
+    // Shortest form first, as the radio's own software writes it, then padded to 9 characters.
+    while (out.contains(QLatin1Char('.')) && out.endsWith(QLatin1Char('0')))
+        out.chop(1);
+    while (out.size() < 9)
+        out += QLatin1Char('0');
+    result.text = out;
+    return result;
+}
+
+NormalisedFrequency sendcell(ConfigDocument& doc, int column, int row) {
+    const RadioSettings& s = doc.settings();
+    NormalisedFrequency r = normaliseFrequency(
+        doc.channels().text(row, column), StepSize(s.index(Setting::Step)), selectedBandText(s));
+    if (r.ok)
+        doc.channels().setText(row, column, r.text);
+    return r;
+}
+
+} // namespace rq
