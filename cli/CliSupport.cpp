@@ -1,0 +1,174 @@
+#include "cli/CliSupport.h"
+
+#include "document/ConfigDocument.h"
+#include "document/LanguageTable.h"
+#include "storage/ConfigurationFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace rq::cli {
+
+namespace {
+const QString kLanguageOption = QStringLiteral("language");
+const QString kDefaultLanguage = QStringLiteral("english");
+
+void writeStream(FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+} // namespace
+
+VerbParser::VerbParser(const VerbCall& call, const QString& description) : m_call(call) {
+    m_parser.setApplicationDescription(description);
+    m_parser.addHelpOption();
+    m_parser.addOption(
+        QCommandLineOption(kLanguageOption,
+                           QStringLiteral("Language of the words written: %1 (default %2).")
+                               .arg(languageNames().join(QStringLiteral(", ")), kDefaultLanguage),
+                           QStringLiteral("name")));
+}
+
+void VerbParser::addPositional(const QString& name, const QString& description,
+                               const QString& syntax) {
+    m_parser.addPositionalArgument(name, description, syntax);
+}
+
+void VerbParser::addOption(const QCommandLineOption& option) {
+    m_parser.addOption(option);
+}
+
+bool VerbParser::parse(int positionalCount) {
+    const QString program = QStringLiteral("rq7200s-cli ") + m_call.name;
+    if (!m_parser.parse(QStringList{program} + m_call.arguments)) {
+        m_exitCode = fail(m_call.name + QStringLiteral(": ") + m_parser.errorText(), kExitUsage);
+        return false;
+    }
+    if (m_parser.isSet(QStringLiteral("help"))) {
+        // The usage line names the executable; show the verb in its place.
+        QString help = m_parser.helpText();
+        const QString exe = QCoreApplication::arguments().value(0);
+        help.replace(QStringLiteral("Usage: ") + exe, QStringLiteral("Usage: ") + program);
+        print(help);
+        m_exitCode = 0;
+        return false;
+    }
+    if (m_parser.positionalArguments().size() != positionalCount) {
+        m_exitCode = fail(m_call.name + QStringLiteral(": expected %1 argument(s), got %2; see "
+                                                       "'rq7200s-cli %3 --help'")
+                                            .arg(positionalCount)
+                                            .arg(m_parser.positionalArguments().size())
+                                            .arg(m_call.name),
+                          kExitUsage);
+        return false;
+    }
+    if (!languageNames().contains(language())) {
+        m_exitCode = fail(QStringLiteral("unknown language '%1' (choose %2)")
+                              .arg(language(), languageNames().join(QStringLiteral(", "))),
+                          kExitUsage);
+        return false;
+    }
+    return true;
+}
+
+QString VerbParser::language() const {
+    if (m_parser.isSet(kLanguageOption))
+        return m_parser.value(kLanguageOption);
+    return m_call.language.isEmpty() ? kDefaultLanguage : m_call.language;
+}
+
+int fail(const QString& message, int status) {
+    writeStream(stderr, QStringLiteral("rq7200s-cli: ") + message + QLatin1Char('\n'));
+    return status;
+}
+
+void print(const QString& text) {
+    writeStream(stdout, text);
+}
+
+QStringList languageNames() {
+    return {QStringLiteral("english"), QStringLiteral("chinese"), QStringLiteral("taiwan")};
+}
+
+bool applyLanguage(ConfigDocument& doc, const QString& language, QString* error) {
+    const QString directory = QCoreApplication::applicationDirPath();
+    const std::optional<LanguageTable> table = LanguageTable::load(directory, language);
+    if (!table) {
+        *error = QStringLiteral("the language table '%1.lang' is missing in %2")
+                     .arg(language, directory);
+        return false;
+    }
+    doc.applyLanguage(*table);
+    return true;
+}
+
+bool loadDocument(ConfigDocument& doc, const QString& path, QString* error) {
+    const ConfigurationResult r = LoadConfiguration(doc, path);
+    switch (r.status) {
+    case ConfigurationResult::Ok:
+        return true;
+    case ConfigurationResult::WrongHeader:
+        *error = QStringLiteral("%1: not an RQ-7200S configuration file").arg(path);
+        return false;
+    case ConfigurationResult::Failed:
+        break;
+    }
+    *error = QStringLiteral("%1: %2").arg(path, r.message);
+    return false;
+}
+
+bool saveDocument(const ConfigDocument& doc, const QString& path, QString* error) {
+    QByteArray bytes;
+    const ConfigurationResult r = configurationToBytes(doc, &bytes);
+    if (!r.ok()) {
+        *error = r.message;
+        return false;
+    }
+    return writeOutput(path, bytes, error);
+}
+
+bool readInput(const QString& path, QByteArray* data, QString* error) {
+    QFile file;
+    const bool opened = path == QLatin1String("-")
+                            ? file.open(stdin, QIODevice::ReadOnly)
+                            : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    *data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool writeOutput(const QString& path, const QByteArray& data, QString* error) {
+    const auto failed = [&](const QFileDevice& file) {
+        *error = QStringLiteral("%1: %2").arg(path.isEmpty() ? QStringLiteral("stdout") : path,
+                                              file.errorString());
+        return false;
+    };
+    const QFileInfo info(path);
+    if (path.isEmpty() || path == QLatin1String("-") || (info.exists() && !info.isFile())) {
+        QFile out;
+        const bool opened = (path.isEmpty() || path == QLatin1String("-"))
+                                ? out.open(stdout, QIODevice::WriteOnly)
+                                : (out.setFileName(path), out.open(QIODevice::WriteOnly));
+        if (!opened || out.write(data) != data.size() || !out.flush())
+            return failed(out);
+        return true;
+    }
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+        return failed(out);
+    return true;
+}
+
+} // namespace rq::cli

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+namespace rq {
+class ConfigDocument;
+}
+
+namespace rq::cli {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+// One call of a verb: what followed the verb on the command line, and the language given
+// before it (empty when none was).
+struct VerbCall {
+    QString name;
+    QStringList arguments;
+    QString language;
+};
+
+// A verb's own options with --help and --language already in place.
+class VerbParser {
+public:
+    VerbParser(const VerbCall& call, const QString& description);
+
+    void addPositional(const QString& name, const QString& description,
+                       const QString& syntax = QString());
+    void addOption(const QCommandLineOption& option);
+
+    // False when the verb must end at once with exitCode(): after --help, or on a usage error
+    // (already reported). `positionalCount` is the number of positional arguments required.
+    bool parse(int positionalCount);
+    int exitCode() const { return m_exitCode; }
+
+    QStringList positional() const { return m_parser.positionalArguments(); }
+    bool isSet(const QString& name) const { return m_parser.isSet(name); }
+    QString value(const QString& name) const { return m_parser.value(name); }
+    // --language after the verb, else the one before it, else "english".
+    QString language() const;
+
+private:
+    const VerbCall& m_call;
+    QCommandLineParser m_parser;
+    int m_exitCode = 0;
+};
+
+// Prints "rq7200s-cli: message" to stderr and returns the status to exit with.
+int fail(const QString& message, int status = kExitFailure);
+
+// Prints text to stdout as UTF-8.
+void print(const QString& text);
+
+// The languages --language accepts.
+QStringList languageNames();
+// Loads the language's table from beside the executable and applies it to the document.
+bool applyLanguage(ConfigDocument& doc, const QString& language, QString* error);
+
+// A .q42 file into the document; a wrong header is an error here, unlike in the window.
+bool loadDocument(ConfigDocument& doc, const QString& path, QString* error);
+// The document as a .q42 file, written whole or not at all.
+bool saveDocument(const ConfigDocument& doc, const QString& path, QString* error);
+
+// Reads a file, or stdin for "-".
+bool readInput(const QString& path, QByteArray* data, QString* error);
+// Writes to stdout for "" or "-"; a device or pipe is written directly; a file is replaced
+// atomically, so a failure never leaves a partial file behind.
+bool writeOutput(const QString& path, const QByteArray& data, QString* error);
+
+} // namespace rq::cli

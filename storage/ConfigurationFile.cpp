@@ -1,0 +1,297 @@
+#include "storage/ConfigurationFile.h"
+
+#include "document/ConfigDocument.h"
+#include "document/FrequencyNormaliser.h"
+#include "storage/ChannelCells.h"
+#include "storage/Gbk.h"
+#include "storage/SettingText.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace rq {
+
+namespace {
+
+const QString kHeader = QStringLiteral("RQ-7200S MEMORY CHANNEL");
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kSeparator = QStringLiteral(" | ");
+constexpr int kFirstSettingLine = 4;  // 1-based
+constexpr int kFirstChannelLine = 69; // 1-based
+constexpr int kBandTextBytes = 10;
+// Byte (0-based) where a channel line's receive frequency starts, after "CH001 | ".
+constexpr int kCellStartByte = 8;
+
+// Lines 4 to 68: every setting with a file key in table order; Setting::Count is an empty line.
+const QVector<Setting>& settingLines() {
+    static const QVector<Setting> lines = [] {
+        QVector<Setting> l;
+        for (const SettingDefinition& d : settingDefinitions()) {
+            if (d.fileKey.isEmpty())
+                continue;
+            l += d.id;
+            if (d.id == Setting::VoxRx)
+                l += Setting::Count;
+        }
+        l += {Setting::Count, Setting::Count};
+        return l;
+    }();
+    return lines;
+}
+
+QString fileValue(const RadioSettings& s, const SettingDefinition& d) {
+    switch (d.kind) {
+    case SettingKind::List:
+        return QString::number(s.index(d.id)) + QLatin1Char(' ') + s.currentText(d.id);
+    case SettingKind::Switch:
+        return s.isOn(d.id) ? QStringLiteral("1") : QStringLiteral("0");
+    case SettingKind::Number:
+        return wholeNumberText(s.number(d.id));
+    case SettingKind::Text:
+        return s.text(d.id);
+    case SettingKind::Band:
+        return s.currentText(d.id);
+    }
+    return QString();
+}
+
+bool hasLineBreak(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+ConfigurationResult failed(const QString& message) {
+    ConfigurationResult r;
+    r.status = ConfigurationResult::Failed;
+    r.message = message;
+    return r;
+}
+
+// Appends one line in GBK; a text GBK cannot hold is an error naming what it belongs to,
+// rather than a '?' in the file.
+bool appendLine(QByteArray* out, const QString& line, const QString& owner, QString* error) {
+    const std::optional<QByteArray> bytes = encodeGbk(line + kCrLf);
+    if (!bytes) {
+        *error = QStringLiteral("%1 holds a character that code page 936 (GBK) cannot store.")
+                     .arg(owner);
+        return false;
+    }
+    out->append(*bytes);
+    return true;
+}
+
+QString channelOwner(int row, const QString& cellName) {
+    return QStringLiteral("Channel %1, %2,").arg(row).arg(cellName);
+}
+
+// Checks the cells of a row, then gives its line. A '|' or a line break would shift every
+// later cell on the next load, so such a text is refused instead of written.
+bool channelLine(const ConfigDocument& doc, int row, QString* line, QString* error) {
+    QString number = doc.channels().text(row, ChannelTable::Number);
+    while (number.startsWith(QLatin1Char(' ')))
+        number.remove(0, 1);
+    *line = QStringLiteral("CH") + number + kSeparator;
+    for (const ChannelCell& cell : channelCells()) {
+        const QString text = cellText(doc, row, cell);
+        if (text.contains(QLatin1Char('|')) || hasLineBreak(text)) {
+            *error = QStringLiteral("%1 \"%2\" holds '|' or a line break, which the file cannot "
+                                    "store.")
+                         .arg(channelOwner(row, cell.name), text);
+            return false;
+        }
+        *line += text + kSeparator;
+    }
+    return true;
+}
+
+// The value of a settings line: everything from the byte after the key's blank.
+QString valueOf(const QString& line, const SettingDefinition& d) {
+    return line.mid(charIndexAtByte(line, static_cast<int>(d.fileKey.size()) + 1));
+}
+
+QString bandValue(const QString& line, const SettingDefinition& d) {
+    const QString value = valueOf(line, d);
+    return value.left(charIndexAtByte(value, kBandTextBytes));
+}
+
+bool parseIndex(const QString& token, int* index) {
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!decimal.match(token).hasMatch())
+        return false;
+    bool ok = false;
+    *index = token.toInt(&ok, 10);
+    return ok;
+}
+
+// Sets one settings line; false with the conversion notice when its value is not a number.
+bool loadSetting(RadioSettings& s, const SettingDefinition& d, const QString& line,
+                 QString* notice) {
+    const QString value = valueOf(line, d);
+    switch (d.kind) {
+    case SettingKind::List: {
+        const QString token = value.left(value.indexOf(QLatin1Char(' ')));
+        int index = -1;
+        if (!parseIndex(token, &index)) {
+            *notice = notValidInteger(token);
+            return false;
+        }
+        s.setIndex(d.id, index);
+        return true;
+    }
+    case SettingKind::Switch:
+        s.setOn(d.id, value.startsWith(QLatin1Char('1')));
+        return true;
+    case SettingKind::Number: {
+        double number = 0;
+        if (!parseDecimal(value, &number)) {
+            *notice = notValidFloat(value);
+            return false;
+        }
+        s.setNumber(d.id, number);
+        return true;
+    }
+    case SettingKind::Text:
+        s.setText(d.id, value);
+        return true;
+    case SettingKind::Band:
+        s.selectOrAppend(d.id, bandValue(line, d));
+        return true;
+    }
+    return true;
+}
+
+// The cells of a channel line after "CHnnn | ": each text ends at " |".
+void loadChannelLine(ConfigDocument& doc, int row, const QString& line) {
+    const qsizetype start = charIndexAtByte(line, kCellStartByte);
+    if (start >= line.size() || line.at(start) == QLatin1Char(' '))
+        return; // no receive frequency: the row stays empty and keeps its extras
+    QString rest = line.mid(start, line.size() - start - 1);
+    for (const ChannelCell& cell : channelCells()) {
+        QString text;
+        const qsizetype bar = rest.indexOf(QLatin1Char('|'));
+        if (bar >= 0) {
+            text = rest.left(bar);
+            if (text.endsWith(QLatin1Char(' ')))
+                text.chop(1);
+            rest.remove(0, bar + 1);
+            if (rest.startsWith(QLatin1Char(' ')))
+                rest.remove(0, 1);
+        } else {
+            rest.clear(); // a line cut short: the remaining cells are empty
+        }
+        setCellText(doc, row, cell, text);
+    }
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the final line end opens no further line
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+} // namespace
+
+ConfigurationResult configurationToBytes(const ConfigDocument& doc, QByteArray* bytes) {
+    QByteArray out;
+    QString error;
+    const RadioSettings& s = doc.settings();
+    bool ok = appendLine(&out, kHeader, QString(), &error) &&
+              appendLine(&out, QString(), QString(), &error) &&
+              appendLine(&out, QString(), QString(), &error);
+    for (Setting id : settingLines()) {
+        if (!ok)
+            break;
+        if (id == Setting::Count) {
+            ok = appendLine(&out, QString(), QString(), &error);
+            continue;
+        }
+        const SettingDefinition& d = definition(id);
+        const QString value = fileValue(s, d);
+        const QString owner = QStringLiteral("The setting \"%1\"").arg(d.fileKey);
+        if (hasLineBreak(value)) {
+            error =
+                QStringLiteral("%1 holds a line break, which the file cannot store.").arg(owner);
+            ok = false;
+            break;
+        }
+        ok = appendLine(&out, d.fileKey + QLatin1Char(' ') + value, owner, &error);
+    }
+    for (int row = 1; ok && row <= kChannelCount; ++row) {
+        QString line;
+        ok = channelLine(doc, row, &line, &error) &&
+             appendLine(&out, line, QStringLiteral("Channel %1").arg(row), &error);
+    }
+    if (!ok)
+        return failed(error);
+    *bytes = out;
+    return ConfigurationResult();
+}
+
+ConfigurationResult configurationFromBytes(ConfigDocument& doc, const QByteArray& bytes) {
+    const std::optional<QString> text = decodeGbk(bytes);
+    if (!text)
+        return failed(QStringLiteral("The file is not code page 936 (GBK) text."));
+    const QStringList lines = splitLines(*text);
+    ConfigurationResult result;
+    if (lines.value(0) != kHeader) {
+        result.status = ConfigurationResult::WrongHeader;
+        return result;
+    }
+
+    RadioSettings& s = doc.settings();
+    const QVector<Setting>& layout = settingLines();
+    for (int i = 0; i < layout.size(); ++i) {
+        const Setting id = layout.at(i);
+        if (id == Setting::Count)
+            continue;
+        const SettingDefinition& d = definition(id);
+        // A missing line reads as empty.
+        const QString line = lines.value(kFirstSettingLine - 1 + i);
+        QString notice;
+        if (!loadSetting(s, d, line, &notice))
+            return failed(notice);
+        if (id == Setting::BandTx1)
+            result.captionChanged = true;
+    }
+
+    // Only the visible columns are emptied: a row without a receive frequency keeps its extras.
+    for (int row = 1; row <= kChannelCount; ++row) {
+        for (int c = ChannelTable::RxFreq; c <= ChannelTable::Alias; ++c)
+            doc.channels().setText(row, c, QString());
+    }
+    for (int row = 1; row <= kChannelCount; ++row) {
+        const int at = kFirstChannelLine - 1 + row - 1;
+        if (at >= lines.size())
+            break;
+        loadChannelLine(doc, row, lines.at(at));
+    }
+    return result;
+}
+
+ConfigurationResult SaveConfiguration(const ConfigDocument& doc, const QString& path) {
+    QByteArray bytes;
+    ConfigurationResult r = configurationToBytes(doc, &bytes);
+    if (!r.ok())
+        return r;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return failed(QStringLiteral("Cannot write the file: %1").arg(file.errorString()));
+    return r;
+}
+
+ConfigurationResult LoadConfiguration(ConfigDocument& doc, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(QStringLiteral("Cannot open the file: %1").arg(file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failed(QStringLiteral("Cannot read the file: %1").arg(file.errorString()));
+    return configurationFromBytes(doc, bytes);
+}
+
+} // namespace rq

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace rq {
+
+class ConfigDocument;
+
+// What a load or save of a .q42 file ended with. A wrong header is silent by design, so it is a
+// status of its own rather than a message.
+struct ConfigurationResult {
+    enum Status { Ok, WrongHeader, Failed };
+    Status status = Ok;
+    // For Failed: the file system's error, an encoding error or a conversion notice such as
+    // "'x' is not a valid integer value".
+    QString message;
+    // The load got past the band lines, where the window takes its full version caption; true
+    // even when a later line fails.
+    bool captionChanged = false;
+
+    bool ok() const { return status == Ok; }
+};
+
+// Writes the whole document (settings except the password, all 199 channel rows) atomically:
+// a failed save leaves the previous file as it was.
+ConfigurationResult SaveConfiguration(const ConfigDocument& doc, const QString& path);
+// Replaces the settings and channel rows from the file. On a conversion notice the settings
+// taken before it keep their new values and the channel rows stay as they were.
+ConfigurationResult LoadConfiguration(ConfigDocument& doc, const QString& path);
+
+// The same two without the file system, for the command-line tool and the tests.
+ConfigurationResult configurationToBytes(const ConfigDocument& doc, QByteArray* bytes);
+ConfigurationResult configurationFromBytes(ConfigDocument& doc, const QByteArray& bytes);
+
+} // namespace rq

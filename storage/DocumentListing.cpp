@@ -1,0 +1,75 @@
+#include "storage/DocumentListing.h"
+
+#include "document/ConfigDocument.h"
+#include "storage/ChannelCells.h"
+#include "storage/Gbk.h"
+#include "storage/SettingText.h"
+
+#include <QVector>
+
+namespace rq {
+
+namespace {
+
+int width(const QString& text) {
+    const int bytes = gbkLength(text);
+    return bytes < 0 ? static_cast<int>(text.size()) : bytes;
+}
+
+QString padded(const QString& text, int columns) {
+    return text + QString(qMax(0, columns - width(text)), QLatin1Char(' '));
+}
+
+// Rows of cells as lines, each column as wide as its widest cell, two blanks between columns.
+QString aligned(const QVector<QStringList>& rows) {
+    QVector<int> widths;
+    for (const QStringList& row : rows) {
+        widths.resize(qMax(widths.size(), row.size()));
+        for (int c = 0; c < row.size(); ++c)
+            widths[c] = qMax(widths[c], width(row.at(c)));
+    }
+    QString out;
+    for (const QStringList& row : rows) {
+        QString line = QStringLiteral("  ");
+        for (int c = 0; c < row.size(); ++c)
+            line += c + 1 < row.size() ? padded(row.at(c), widths.at(c) + 2) : row.at(c);
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        out += line + QLatin1Char('\n');
+    }
+    return out;
+}
+
+} // namespace
+
+QString documentListing(const ConfigDocument& doc) {
+    QVector<QStringList> settings;
+    for (const SettingDefinition& d : settingDefinitions()) {
+        if (d.fileKey.isEmpty())
+            continue;
+        QString value = settingDisplayText(doc.settings(), d.id);
+        if ((d.kind == SettingKind::List || d.kind == SettingKind::Band) &&
+            doc.settings().index(d.id) < 0)
+            value = QStringLiteral("(none)");
+        settings += QStringList{d.fileKey, value};
+    }
+
+    QVector<QStringList> channels;
+    QStringList header{QStringLiteral("CH")};
+    for (const ChannelCell& cell : channelCells())
+        header += cell.name;
+    channels += header;
+    for (int row = 1; row <= kChannelCount; ++row) {
+        if (!doc.ChannelExists(row))
+            continue;
+        QStringList line{doc.channels().text(row, ChannelTable::Number)};
+        for (const ChannelCell& cell : channelCells())
+            line += cellText(doc, row, cell);
+        channels += line;
+    }
+
+    return QStringLiteral("Settings\n") + aligned(settings) +
+           QStringLiteral("\nChannels (%1)\n").arg(channels.size() - 1) + aligned(channels);
+}
+
+} // namespace rq

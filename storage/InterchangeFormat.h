@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+namespace rq {
+
+class ConfigDocument;
+
+struct InterchangeResult {
+    bool ok = true;
+    QString message; // names the key, channel or place at fault when !ok
+};
+
+// A form other tools read and write the document in, besides the .q42 file itself. A reader
+// checks everything before it changes anything: on an error the document is as it was.
+struct InterchangeFormat {
+    QString name;      // as --format names it
+    QString extension; // an input file with this suffix is read in this form
+    InterchangeResult (*write)(const ConfigDocument& doc, QByteArray* out);
+    InterchangeResult (*read)(ConfigDocument& doc, const QByteArray& in);
+};
+
+// Every form, the default (JSON) first.
+const QVector<InterchangeFormat>& interchangeFormats();
+// The form of that name, or nullptr.
+const InterchangeFormat* interchangeFormat(const QString& name);
+// The form whose extension the file has; the default for any other file (such as a pipe).
+const InterchangeFormat& interchangeFormatForFile(const QString& path);
+
+} // namespace rq
