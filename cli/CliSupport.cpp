@@ -3,6 +3,7 @@
 #include "document/ConfigDocument.h"
 #include "document/LanguageTable.h"
 #include "storage/ConfigurationFile.h"
+#include "storage/InterchangeFormat.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -130,6 +131,13 @@ bool saveDocument(const ConfigDocument& doc, const QString& path, QString* error
         return false;
     }
     return writeOutput(path, bytes, error);
+}
+
+QString formatNames() {
+    QStringList names;
+    for (const InterchangeFormat& f : interchangeFormats())
+        names += f.name;
+    return names.join(QStringLiteral(", "));
 }
 
 bool readInput(const QString& path, QByteArray* data, QString* error) {

@@ -64,6 +64,9 @@ bool loadDocument(ConfigDocument& doc, const QString& path, QString* error);
 // The document as a .q42 file, written whole or not at all.
 bool saveDocument(const ConfigDocument& doc, const QString& path, QString* error);
 
+// The names of the interchange forms, for help and messages.
+QString formatNames();
+
 // Reads a file, or stdin for "-".
 bool readInput(const QString& path, QByteArray* data, QString* error);
 // Writes to stdout for "" or "-"; a device or pipe is written directly; a file is replaced

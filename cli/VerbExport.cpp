@@ -1,9 +1,40 @@
 #include "cli/CliSupport.h"
 
+#include "document/ConfigDocument.h"
+#include "storage/InterchangeFormat.h"
+
 namespace rq::cli {
 
 int runExport(const VerbCall& call) {
-    return fail(call.name + QStringLiteral(": not available yet"));
+    VerbParser parser(call, QStringLiteral("Writes a .q42 file in another form."));
+    parser.addPositional(QStringLiteral("file"), QStringLiteral("The .q42 file."));
+    parser.addOption({QStringLiteral("format"),
+                      QStringLiteral("Form to write: %1 (default %2).")
+                          .arg(formatNames(), interchangeFormats().first().name),
+                      QStringLiteral("name"), interchangeFormats().first().name});
+    parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
+                      QStringLiteral("Where to write (default: standard output)."),
+                      QStringLiteral("file")});
+    if (!parser.parse(1))
+        return parser.exitCode();
+    const InterchangeFormat* format = interchangeFormat(parser.value(QStringLiteral("format")));
+    if (!format)
+        return fail(QStringLiteral("unknown format '%1' (choose %2)")
+                        .arg(parser.value(QStringLiteral("format")), formatNames()),
+                    kExitUsage);
+
+    ConfigDocument doc;
+    QString error;
+    if (!applyLanguage(doc, parser.language(), &error) ||
+        !loadDocument(doc, parser.positional().at(0), &error))
+        return fail(error);
+    QByteArray out;
+    const InterchangeResult written = format->write(doc, &out);
+    if (!written.ok)
+        return fail(written.message);
+    if (!writeOutput(parser.value(QStringLiteral("output")), out, &error))
+        return fail(error);
+    return 0;
 }
 
 } // namespace rq::cli

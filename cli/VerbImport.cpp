@@ -1,9 +1,49 @@
 #include "cli/CliSupport.h"
 
+#include "document/ConfigDocument.h"
+#include "storage/InterchangeFormat.h"
+
 namespace rq::cli {
 
 int runImport(const VerbCall& call) {
-    return fail(call.name + QStringLiteral(": not available yet"));
+    VerbParser parser(call, QStringLiteral("Makes a .q42 file from another form. Whatever the "
+                                           "input leaves out keeps its start value."));
+    parser.addPositional(QStringLiteral("input"),
+                         QStringLiteral("The file to read, or - for standard input."));
+    parser.addOption({QStringLiteral("format"),
+                      QStringLiteral("Form of the input: %1 (default: by the file's extension, "
+                                     "else %2).")
+                          .arg(formatNames(), interchangeFormats().first().name),
+                      QStringLiteral("name")});
+    parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
+                      QStringLiteral("The .q42 file to write (required)."),
+                      QStringLiteral("file")});
+    if (!parser.parse(1))
+        return parser.exitCode();
+    const QString input = parser.positional().at(0);
+    const QString output = parser.value(QStringLiteral("output"));
+    if (output.isEmpty())
+        return fail(QStringLiteral("import: -o <file> is required"), kExitUsage);
+    const InterchangeFormat* format =
+        parser.isSet(QStringLiteral("format"))
+            ? interchangeFormat(parser.value(QStringLiteral("format")))
+            : &interchangeFormatForFile(input);
+    if (!format)
+        return fail(QStringLiteral("unknown format '%1' (choose %2)")
+                        .arg(parser.value(QStringLiteral("format")), formatNames()),
+                    kExitUsage);
+
+    ConfigDocument doc;
+    QString error;
+    QByteArray in;
+    if (!applyLanguage(doc, parser.language(), &error) || !readInput(input, &in, &error))
+        return fail(error);
+    const InterchangeResult read = format->read(doc, in);
+    if (!read.ok)
+        return fail(QStringLiteral("%1: %2").arg(input, read.message));
+    if (!saveDocument(doc, output, &error))
+        return fail(error);
+    return 0;
 }
 
 } // namespace rq::cli

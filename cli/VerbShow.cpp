@@ -1,9 +1,23 @@
 #include "cli/CliSupport.h"
 
+#include "document/ConfigDocument.h"
+#include "storage/DocumentListing.h"
+
 namespace rq::cli {
 
 int runShow(const VerbCall& call) {
-    return fail(call.name + QStringLiteral(": not available yet"));
+    VerbParser parser(call, QStringLiteral("Shows the settings and the channels of a .q42 file."));
+    parser.addPositional(QStringLiteral("file"), QStringLiteral("The .q42 file."));
+    if (!parser.parse(1))
+        return parser.exitCode();
+
+    ConfigDocument doc;
+    QString error;
+    if (!applyLanguage(doc, parser.language(), &error) ||
+        !loadDocument(doc, parser.positional().at(0), &error))
+        return fail(error);
+    print(documentListing(doc));
+    return 0;
 }
 
 } // namespace rq::cli

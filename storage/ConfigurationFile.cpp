@@ -253,8 +253,11 @@ ConfigurationResult configurationFromBytes(ConfigDocument& doc, const QByteArray
         // A missing line reads as empty.
         const QString line = lines.value(kFirstSettingLine - 1 + i);
         QString notice;
-        if (!loadSetting(s, d, line, &notice))
-            return failed(notice);
+        if (!loadSetting(s, d, line, &notice)) {
+            result.status = ConfigurationResult::Failed;
+            result.message = notice;
+            return result;
+        }
         if (id == Setting::BandTx1)
             result.captionChanged = true;
     }

@@ -1,0 +1,365 @@
+#include "SampleDocument.h"
+
+#include "document/ConfigDocument.h"
+#include "storage/ConfigurationFile.h"
+#include "storage/Gbk.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace rq;
+
+namespace {
+
+QStringList fileLines(const QByteArray& bytes) {
+    QStringList lines = decodeGbk(bytes).value_or(QString()).split(QStringLiteral("\r\n"));
+    lines.removeLast(); // after the final CR LF
+    return lines;
+}
+
+QByteArray joinLines(const QStringList& lines) {
+    return encodeGbk(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).value();
+}
+
+QByteArray savedSample() {
+    ConfigDocument doc;
+    sample::applyLanguage(doc, QStringLiteral("english"));
+    sample::fill(doc);
+    QByteArray bytes;
+    configurationToBytes(doc, &bytes);
+    return bytes;
+}
+
+using LineEdit = std::function<void(QStringList&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(LineEdit)
+
+class TestConfigurationFile : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTripKeepsEverySettingAndCell();
+    void writesTheFixedLayout();
+    void failedLoadKeepsWhatWasTaken_data();
+    void failedLoadKeepsWhatWasTaken();
+    void emptyBandValueAddsOneEmptyItem();
+    void rowWithoutReceiveFrequencyLoadsEmptyAndKeepsExtras();
+    void channelLinesMapByOrder();
+    void fileSavedInOneLanguageLoadsInAnother();
+    void saveRefusesTextsTheFileCannotHold_data();
+    void saveRefusesTextsTheFileCannotHold();
+    void fileSystemErrorsComeBackAsMessages();
+};
+
+void TestConfigurationFile::roundTripKeepsEverySettingAndCell() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.q42"));
+    ConfigDocument saved;
+    QVERIFY(sample::applyLanguage(saved, QStringLiteral("english")));
+    sample::fill(saved);
+    QCOMPARE(SaveConfiguration(saved, path).status, ConfigurationResult::Ok);
+
+    ConfigDocument loaded;
+    QVERIFY(sample::applyLanguage(loaded, QStringLiteral("english")));
+    QSignalSpy anyChange(&loaded.settings(), &RadioSettings::changed);
+    const ConfigurationResult r = LoadConfiguration(loaded, path);
+    QCOMPARE(r.status, ConfigurationResult::Ok);
+    QVERIFY(r.captionChanged);
+    QCOMPARE(sample::differences(saved, loaded), QStringList());
+    // The band text the fresh document did not list was appended and selected.
+    QCOMPARE(loaded.settings().items(Setting::BandRx1), QStringList{QStringLiteral("350-390MHz")});
+    QCOMPARE(loaded.settings().index(Setting::Group), -1);
+    QVERIFY(anyChange.count() > 0);
+
+    // Saving the loaded document again gives the same bytes.
+    QByteArray again;
+    QVERIFY(configurationToBytes(loaded, &again).ok());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(again, file.readAll());
+}
+
+void TestConfigurationFile::writesTheFixedLayout() {
+    const QByteArray bytes = savedSample();
+    QVERIFY(!bytes.contains("\n\n") && bytes.count('\n') == bytes.count("\r\n"));
+    QVERIFY(bytes.contains(encodeGbk(QStringLiteral("中文AB")).value()));
+    const QStringList lines = fileLines(bytes);
+    QCOMPARE(lines.size(), 267);
+    QCOMPARE(lines.at(0), QStringLiteral("RQ-7200S MEMORY CHANNEL"));
+    QCOMPARE(lines.at(1), QString());
+    QCOMPARE(lines.at(2), QString());
+    QCOMPARE(lines.at(3), QStringLiteral("BAND_Rx 136-174MHz"));
+    QCOMPARE(lines.at(7), QStringLiteral("APO 13 13H"));
+    QCOMPARE(lines.at(13), QStringLiteral("TOT 4 4min"));
+    QCOMPARE(lines.at(15), QStringLiteral("Exp Freq. 1"));
+    QCOMPARE(lines.at(24), QStringLiteral("OPEN MSG NAM 中文AB"));
+    QCOMPARE(lines.at(27), QStringLiteral("VoxRX 0"));
+    QCOMPARE(lines.at(28), QString());
+    QCOMPARE(lines.at(29), QStringLiteral("Digit Time 110"));
+    QCOMPARE(lines.at(49), QStringLiteral("Call9 "));
+    QCOMPARE(lines.at(50), QStringLiteral("Group -1 "));
+    QCOMPARE(lines.at(65), QStringLiteral("mima enabl 1"));
+    QCOMPARE(lines.at(66), QString());
+    QCOMPARE(lines.at(67), QString());
+    for (int row = 1; row <= 199; ++row) {
+        const QString line = lines.at(67 + row);
+        QVERIFY2(line.startsWith(QStringLiteral("CH%1 | ").arg(row, 3, 10, QLatin1Char('0'))),
+                 qPrintable(line));
+        QCOMPARE(line.count(QStringLiteral(" | ")), 18);
+        QVERIFY(line.endsWith(QLatin1Char(' ')));
+    }
+    QCOMPARE(lines.at(68).mid(8, 9), QStringLiteral("401.00125"));
+
+    ConfigDocument empty;
+    QByteArray emptyBytes;
+    QVERIFY(configurationToBytes(empty, &emptyBytes).ok());
+    QCOMPARE(fileLines(emptyBytes).at(72),
+             QStringLiteral("CH005") + QStringLiteral(" | ").repeated(18));
+}
+
+void TestConfigurationFile::failedLoadKeepsWhatWasTaken_data() {
+    QTest::addColumn<LineEdit>("edit");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("captionChanged");
+    // The last setting that the load still took (Setting::Count for none).
+    QTest::addColumn<int>("lastTaken");
+
+    QTest::newRow("header with a trailing blank")
+        << LineEdit([](QStringList& l) { l[0] += QLatin1Char(' '); })
+        << int(ConfigurationResult::WrongHeader) << QString() << false << int(Setting::Count);
+    QTest::newRow("header in lower case")
+        << LineEdit([](QStringList& l) { l[0] = l[0].toLower(); })
+        << int(ConfigurationResult::WrongHeader) << QString() << false << int(Setting::Count);
+    QTest::newRow("cut short inside the settings")
+        << LineEdit([](QStringList& l) { l = l.mid(0, 12); }) << int(ConfigurationResult::Failed)
+        << QStringLiteral("'' is not a valid integer value") << true << int(Setting::MrDisplay);
+    QTest::newRow("cut short before the bands end")
+        << LineEdit([](QStringList& l) { l = l.mid(0, 5); }) << int(ConfigurationResult::Failed)
+        << QStringLiteral("'' is not a valid integer value") << true << int(Setting::BandTx1);
+    QTest::newRow("list index not a number")
+        << LineEdit([](QStringList& l) { l[13] = QStringLiteral("TOT x3 3min"); })
+        << int(ConfigurationResult::Failed) << QStringLiteral("'x3' is not a valid integer value")
+        << true << int(Setting::Squelch);
+    QTest::newRow("number line not a number")
+        << LineEdit([](QStringList& l) { l[30] = QStringLiteral("Digit Space 1OO"); })
+        << int(ConfigurationResult::Failed)
+        << QStringLiteral("'1OO' is not a valid floating point value") << true
+        << int(Setting::DigitTime);
+    QTest::newRow("empty number") << LineEdit([](QStringList& l) {
+        l[52] = QStringLiteral("Auto Reset ");
+    }) << int(ConfigurationResult::Failed)
+                                  << QStringLiteral("'' is not a valid floating point value")
+                                  << true << int(Setting::Private);
+}
+
+void TestConfigurationFile::failedLoadKeepsWhatWasTaken() {
+    QFETCH(LineEdit, edit);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(bool, captionChanged);
+    QFETCH(int, lastTaken);
+
+    ConfigDocument source;
+    sample::applyLanguage(source, QStringLiteral("english"));
+    sample::fill(source);
+    QByteArray bytes;
+    configurationToBytes(source, &bytes);
+    QStringList lines = fileLines(bytes);
+    edit(lines);
+
+    ConfigDocument target;
+    sample::applyLanguage(target, QStringLiteral("english"));
+    target.channels().setText(7, ChannelTable::RxFreq, QStringLiteral("430.00000"));
+    target.FillNewChannel(7);
+    ConfigDocument untouched;
+    sample::applyLanguage(untouched, QStringLiteral("english"));
+    untouched.channels().setText(7, ChannelTable::RxFreq, QStringLiteral("430.00000"));
+    untouched.FillNewChannel(7);
+
+    const ConfigurationResult r = configurationFromBytes(target, joinLines(lines));
+    QCOMPARE(int(r.status), status);
+    QCOMPARE(r.message, message);
+    QCOMPARE(r.captionChanged, captionChanged);
+
+    // Settings up to the failing line hold the file's values; later ones and every channel
+    // cell are as they were.
+    const QStringList changed = sample::differences(untouched, target);
+    for (const QString& d : changed) {
+        const QString key = d.section(QLatin1Char(':'), 0, 0);
+        const Setting id = settingByFileKey(key);
+        QVERIFY2(id != Setting::Count && int(id) <= lastTaken, qPrintable(d));
+    }
+    if (lastTaken != int(Setting::Count) && lastTaken >= int(Setting::Apo)) {
+        QCOMPARE(target.settings().index(Setting::Apo), 13);
+        const SettingDefinition& last = definition(Setting(lastTaken));
+        QCOMPARE(sample::differences(source, target).filter(last.fileKey + QLatin1Char(':')),
+                 QStringList());
+    }
+}
+
+void TestConfigurationFile::emptyBandValueAddsOneEmptyItem() {
+    QStringList lines = fileLines(savedSample());
+    lines[3] = QStringLiteral("BAND_Rx ");
+    lines[4] = QStringLiteral("BAND_Tx");
+    ConfigDocument doc;
+    doc.settings().setItems(Setting::BandRx, {QStringLiteral("400-470MHz")});
+    doc.settings().setItems(Setting::BandTx, {QStringLiteral("400-470MHz"), QString()});
+    QVERIFY(configurationFromBytes(doc, joinLines(lines)).ok());
+    QCOMPARE(doc.settings().items(Setting::BandRx),
+             (QStringList{QStringLiteral("400-470MHz"), QString()}));
+    QCOMPARE(doc.settings().index(Setting::BandRx), 1);
+    QCOMPARE(doc.settings().items(Setting::BandTx),
+             (QStringList{QStringLiteral("400-470MHz"), QString()}));
+    QCOMPARE(doc.settings().index(Setting::BandTx), 1);
+
+    // Only ten bytes of a band value count.
+    lines[5] = QStringLiteral("BAND_Rx1 400-470MHzXYZ");
+    QVERIFY(configurationFromBytes(doc, joinLines(lines)).ok());
+    QCOMPARE(doc.settings().currentText(Setting::BandRx1), QStringLiteral("400-470MHz"));
+}
+
+void TestConfigurationFile::rowWithoutReceiveFrequencyLoadsEmptyAndKeepsExtras() {
+    ConfigDocument source;
+    sample::applyLanguage(source, QStringLiteral("english"));
+    sample::fill(source);
+    source.channels().setText(5, ChannelTable::RxFreq, QString());
+    QByteArray bytes;
+    QVERIFY(configurationToBytes(source, &bytes).ok());
+    QVERIFY(fileLines(bytes).at(72).startsWith(QStringLiteral("CH005 |  | OFF | 405.00625")));
+
+    ConfigDocument target;
+    sample::applyLanguage(target, QStringLiteral("english"));
+    target.channels().setText(5, ChannelTable::RxFreq, QStringLiteral("430.00000"));
+    target.FillNewChannel(5);
+    target.extras().setText(5, ChannelExtraTable::TxCode, QStringLiteral("77"));
+    QVERIFY(configurationFromBytes(target, bytes).ok());
+    for (int c = ChannelTable::RxFreq; c <= ChannelTable::Alias; ++c)
+        QCOMPARE(target.channels().text(5, c), QString());
+    QCOMPARE(target.extras().text(5, ChannelExtraTable::TxCode), QStringLiteral("77"));
+    QCOMPARE(target.extras().text(5, ChannelExtraTable::TailElim), QStringLiteral("ON"));
+    QCOMPARE(target.channels().text(6, ChannelTable::RxFreq), QStringLiteral("406.00750"));
+}
+
+void TestConfigurationFile::channelLinesMapByOrder() {
+    QStringList lines = fileLines(savedSample());
+    // The number inside a line is not used; a short file leaves the rows after it empty, and
+    // lines after the 199th are not read.
+    lines[68].replace(0, 5, QStringLiteral("CH150"));
+    QStringList longer = lines;
+    longer += QStringLiteral("CH200 | 999.00000 | x | ");
+    lines = lines.mid(0, 70);
+
+    ConfigDocument doc;
+    sample::applyLanguage(doc, QStringLiteral("english"));
+    doc.channels().setText(150, ChannelTable::RxFreq, QStringLiteral("430.00000"));
+    doc.FillNewChannel(150);
+    QVERIFY(configurationFromBytes(doc, joinLines(lines)).ok());
+    QCOMPARE(doc.channels().text(1, ChannelTable::RxFreq), QStringLiteral("401.00125"));
+    QCOMPARE(doc.channels().text(2, ChannelTable::Alias), QString());
+    QCOMPARE(doc.channels().text(2, ChannelTable::Power), QStringLiteral("High"));
+    QCOMPARE(doc.channels().text(150, ChannelTable::RxFreq), QString());
+    QCOMPARE(doc.channels().text(150, ChannelTable::More), QStringLiteral(">>"));
+
+    ConfigDocument full;
+    QVERIFY(configurationFromBytes(full, joinLines(longer)).ok());
+    QCOMPARE(full.channels().text(199, ChannelTable::RxFreq), QStringLiteral("599.24875"));
+}
+
+void TestConfigurationFile::fileSavedInOneLanguageLoadsInAnother() {
+    ConfigDocument chinese;
+    QVERIFY(sample::applyLanguage(chinese, QStringLiteral("chinese")));
+    sample::fill(chinese);
+    QByteArray bytes;
+    QVERIFY(configurationToBytes(chinese, &bytes).ok());
+    QVERIFY(fileLines(bytes).at(13).startsWith(QStringLiteral("TOT 4 4")));
+    QVERIFY(fileLines(bytes).at(13) != QStringLiteral("TOT 4 4min"));
+
+    ConfigDocument english;
+    QVERIFY(sample::applyLanguage(english, QStringLiteral("english")));
+    QVERIFY(configurationFromBytes(english, bytes).ok());
+    // Lists follow their indexes in the current language; cells keep the words of the file.
+    QCOMPARE(sample::differences(chinese, english), QStringList());
+    QCOMPARE(english.settings().currentText(Setting::Tot), QStringLiteral("4min"));
+    QCOMPARE(english.channels().text(1, ChannelTable::Power), chinese.texts().TextLow);
+    QVERIFY(english.channels().text(1, ChannelTable::Power) != english.texts().TextLow);
+}
+
+void TestConfigurationFile::saveRefusesTextsTheFileCannotHold_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("alias outside GBK")
+        << 12 << int(ChannelTable::Alias) << QStringLiteral("A\U0001F600")
+        << QStringLiteral("Channel 12");
+    QTest::newRow("separator in a cell") << 3 << int(ChannelTable::RxTone) << QStringLiteral("a|b")
+                                         << QStringLiteral("Channel 3, RxTone");
+    QTest::newRow("line break in a cell") << 4 << int(ChannelTable::Alias) << QStringLiteral("a\nb")
+                                          << QStringLiteral("Channel 4, Alias");
+    QTest::newRow("setting outside GBK")
+        << 0 << 0 << QStringLiteral("\u0E01") << QStringLiteral("\"Private\"");
+}
+
+void TestConfigurationFile::saveRefusesTextsTheFileCannotHold() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.q42"));
+    ConfigDocument doc;
+    sample::applyLanguage(doc, QStringLiteral("english"));
+    sample::fill(doc);
+    QVERIFY(SaveConfiguration(doc, path).ok());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    if (row > 0)
+        doc.channels().setText(row, column, text);
+    else
+        doc.settings().setText(Setting::Private, text);
+    const ConfigurationResult r = SaveConfiguration(doc, path);
+    QCOMPARE(r.status, ConfigurationResult::Failed);
+    QVERIFY2(r.message.contains(named), qPrintable(r.message));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.q42")});
+}
+
+void TestConfigurationFile::fileSystemErrorsComeBackAsMessages() {
+    QTemporaryDir dir;
+    ConfigDocument doc;
+    sample::applyLanguage(doc, QStringLiteral("english"));
+    const ConfigurationResult missing =
+        LoadConfiguration(doc, dir.filePath(QStringLiteral("none.q42")));
+    QCOMPARE(missing.status, ConfigurationResult::Failed);
+    QVERIFY(!missing.message.isEmpty());
+    QVERIFY(!missing.captionChanged);
+
+    const ConfigurationResult unwritable =
+        SaveConfiguration(doc, dir.filePath(QStringLiteral("no/such/dir/x.q42")));
+    QCOMPARE(unwritable.status, ConfigurationResult::Failed);
+    QVERIFY(!unwritable.message.isEmpty());
+
+    // Bytes that are not GBK are reported and nothing is taken from them.
+    QByteArray bytes = savedSample();
+    bytes.replace("APO 13", "APO \x81\x20");
+    ConfigDocument target;
+    sample::applyLanguage(target, QStringLiteral("english"));
+    const ConfigurationResult garbled = configurationFromBytes(target, bytes);
+    QCOMPARE(garbled.status, ConfigurationResult::Failed);
+    QVERIFY(garbled.message.contains(QStringLiteral("GBK")));
+    QVERIFY(!garbled.captionChanged);
+    QCOMPARE(target.settings().index(Setting::BandRx), -1);
+}
+
+QTEST_GUILESS_MAIN(TestConfigurationFile)
+#include "test_configuration_file.moc"
