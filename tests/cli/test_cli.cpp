@@ -1,0 +1,262 @@
+#include "../storage/SampleDocument.h"
+
+#include "document/ConfigDocument.h"
+#include "storage/ConfigurationFile.h"
+#include "storage/Gbk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace rq;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Runs the tool built beside this test; "@name" in an argument is a file in `dir`.
+Run cli(const QTemporaryDir& dir, QStringList arguments, const QByteArray& input = QByteArray()) {
+    for (QString& a : arguments) {
+        if (a.startsWith(QLatin1Char('@')))
+            a = dir.filePath(a.mid(1));
+    }
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/rq7200s-cli"), arguments);
+    Run r;
+    if (!p.waitForStarted())
+        return r;
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000))
+        return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+// A full document saved by the library, in the given language.
+QString saveSample(const QTemporaryDir& dir, const QString& language = QStringLiteral("english")) {
+    ConfigDocument doc;
+    sample::applyLanguage(doc, language);
+    sample::fill(doc);
+    const QString path = dir.filePath(language + QStringLiteral(".q42"));
+    SaveConfiguration(doc, path);
+    return path;
+}
+
+QByteArray json(const QByteArray& body) {
+    return "{\"format\": \"rq7200s-document\", \"version\": 1" + body + "}";
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+private slots:
+    void helpAndVersion();
+    void exportThenImportGivesTheSameFile_data();
+    void exportThenImportGivesTheSameFile();
+    void showListsSettingsAndChannels();
+    void importKeepsStartValuesAndWritesTheChosenLanguage();
+    void errorsWriteNothing_data();
+    void errorsWriteNothing();
+};
+
+void TestCli::helpAndVersion() {
+    QTemporaryDir dir;
+    const Run help = cli(dir, {QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    for (const char* verb : {"show", "export", "import"})
+        QVERIFY2(help.out.contains(QByteArray("\n  ") + verb + ' '), help.out.constData());
+    const Run version = cli(dir, {QStringLiteral("--version")});
+    QCOMPARE(version.exitCode, 0);
+    QVERIFY(version.out.contains(RQ_VERSION));
+    const Run verbHelp = cli(dir, {QStringLiteral("export"), QStringLiteral("--help")});
+    QCOMPARE(verbHelp.exitCode, 0);
+    QVERIFY(verbHelp.out.contains("rq7200s-cli export"));
+    QVERIFY(verbHelp.out.contains("--format"));
+}
+
+void TestCli::exportThenImportGivesTheSameFile_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("english, /dev/stdin")
+        << QStringLiteral("english") << QStringLiteral("/dev/stdin");
+    QTest::newRow("chinese, -") << QStringLiteral("chinese") << QStringLiteral("-");
+    QTest::newRow("taiwan, /dev/stdin") << QStringLiteral("taiwan") << QStringLiteral("/dev/stdin");
+}
+
+void TestCli::exportThenImportGivesTheSameFile() {
+    QFETCH(QString, language);
+    QFETCH(QString, input);
+    QTemporaryDir dir;
+    const QString original = saveSample(dir, language);
+    const QString lang = QStringLiteral("--language");
+    const Run exported = cli(dir, {lang, language, QStringLiteral("export"), original});
+    QCOMPARE(exported.exitCode, 0);
+    QVERIFY(exported.out.startsWith("{\n  \"format\": \"rq7200s-document\",\n  \"version\": 1,"));
+
+    const Run imported = cli(dir,
+                             {QStringLiteral("import"), input, QStringLiteral("-o"),
+                              QStringLiteral("@y.q42"), lang, language},
+                             exported.out);
+    QVERIFY2(imported.exitCode == 0, qPrintable(imported.err));
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("y.q42"))), readAll(original));
+
+    // -o writes the same JSON as standard output.
+    const Run toFile =
+        cli(dir, {lang, language, QStringLiteral("export"), original, QStringLiteral("--format"),
+                  QStringLiteral("json"), QStringLiteral("-o"), QStringLiteral("@x.json")});
+    QCOMPARE(toFile.exitCode, 0);
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("x.json"))), exported.out);
+}
+
+void TestCli::showListsSettingsAndChannels() {
+    QTemporaryDir dir;
+    const Run show = cli(dir, {QStringLiteral("show"), saveSample(dir)});
+    QCOMPARE(show.exitCode, 0);
+    const QString text = QString::fromUtf8(show.out);
+    QVERIFY(text.contains(QStringLiteral("\n  APO              13H\n")));
+    QVERIFY(text.contains(QStringLiteral("\n  Group            (none)\n")));
+    QVERIFY(text.contains(QStringLiteral("\n  OPEN MSG NAM     中文AB\n")));
+    QVERIFY(text.contains(QStringLiteral("Channels (199)")));
+    QVERIFY(text.contains(QStringLiteral("\n  001  401.00125  OFF     401.00125  OFF     Low ")));
+    // Columns stay aligned after a Chinese alias: "别名1" is as wide as five letters and a digit.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QString header = lines.filter(QStringLiteral("  CH   RxFreq")).value(0);
+    const QString first = lines.filter(QStringLiteral("  001  ")).value(0);
+    const qsizetype alias = first.indexOf(QStringLiteral("别名1"));
+    qsizetype next = alias + 3;
+    while (next < first.size() && first.at(next) == QLatin1Char(' '))
+        ++next;
+    QCOMPARE(gbkLength(first.left(next)), header.indexOf(QStringLiteral("TailElim")));
+}
+
+void TestCli::importKeepsStartValuesAndWritesTheChosenLanguage() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("in.json")),
+              json(", \"settings\": {\"APO\": 15, \"Exp Freq.\": true, \"Band\": 0, "
+                   "\"BAND_Rx\": \"136-174MHz\"}, \"channels\": [{\"channel\": 7, "
+                   "\"RxFreq\": \"438.50000\", \"Alias\": \"中文\"}]"));
+    const Run r =
+        cli(dir, {QStringLiteral("--language"), QStringLiteral("chinese"), QStringLiteral("import"),
+                  QStringLiteral("@in.json"), QStringLiteral("-o"), QStringLiteral("@out.q42")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QStringList lines = decodeGbk(readAll(dir.filePath(QStringLiteral("out.q42"))))
+                                  .value_or(QString())
+                                  .split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.value(3), QStringLiteral("BAND_Rx 136-174MHz"));
+    QCOMPARE(lines.value(7), QStringLiteral("APO 15 15H"));
+    QCOMPARE(lines.value(13), QStringLiteral("TOT 3 3分钟"));
+    QCOMPARE(lines.value(15), QStringLiteral("Exp Freq. 1"));
+    QVERIFY(lines.value(16).startsWith(QStringLiteral("Band 0 ")));
+    QCOMPARE(lines.value(38), QStringLiteral("BOT 79018"));
+    QCOMPARE(lines.value(74), QStringLiteral("CH007 | 438.50000 | ") +
+                                  QStringLiteral(" | ").repeated(8) + QStringLiteral("中文 | ") +
+                                  QStringLiteral(" | ").repeated(7));
+}
+
+void TestCli::errorsWriteNothing_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    const QString imp = QStringLiteral("import");
+    const QString in = QStringLiteral("@in.json");
+    const QStringList toOut{QStringLiteral("-o"), QStringLiteral("@out.q42")};
+    const auto row = [&](const char* name, const QByteArray& body, const char* message) {
+        QTest::newRow(name) << (QStringList{imp, in} + toOut) << json(body) << 1
+                            << QString::fromUtf8(message);
+    };
+    row("unknown setting", ", \"settings\": {\"Foo\": 1}", "unknown key \"Foo\"");
+    row("password is not a file key", ", \"settings\": {\"\": \"123456\"}", "unknown key \"\"");
+    row("switch as a number", ", \"settings\": {\"Beep\": 1}", "\"Beep\": expected true or false");
+    row("list index beyond the items", ", \"settings\": {\"APO\": 16}",
+        "\"APO\": expected an integer from -1 to 15");
+    row("number with a fraction", ", \"settings\": {\"Pretime\": 12.5}",
+        "\"Pretime\": expected an integer");
+    row("text too long", ", \"settings\": {\"OPEN MSG NAM\": \"中文中文\"}",
+        "\"OPEN MSG NAM\": longer than 6 bytes");
+    row("band text too long", ", \"settings\": {\"BAND_Tx\": \"400-470MHz+\"}",
+        "\"BAND_Tx\": longer than 10 bytes");
+    row("channel 0", ", \"channels\": [{\"channel\": 0}]",
+        "channels[0]: \"channel\" must be a number from 1 to 199");
+    row("channel 200", ", \"channels\": [{\"channel\": 1}, {\"channel\": 200}]",
+        "channels[1]: \"channel\"");
+    row("channel twice", ", \"channels\": [{\"channel\": 4}, {\"channel\": 4}]",
+        "channel 4 is given twice");
+    row("unknown cell", ", \"channels\": [{\"channel\": 9, \"Colour\": \"red\"}]",
+        "channel 9: unknown key \"Colour\"");
+    row("alias too long", ", \"channels\": [{\"channel\": 3, \"Alias\": \"别名别名\"}]",
+        "channel 3, \"Alias\": longer than 6 bytes");
+    row("separator in a cell", ", \"channels\": [{\"channel\": 3, \"Power\": \"a|b\"}]",
+        "channel 3, \"Power\": '|'");
+    row("cell outside GBK", ", \"channels\": [{\"channel\": 8, \"Alias\": \"\\u0e01\"}]",
+        "channel 8, \"Alias\"");
+    row("cell as a number", ", \"channels\": [{\"channel\": 3, \"RxCode\": 5}]",
+        "channel 3, \"RxCode\": expected a string");
+    row("wrong format", ", \"format\": \"other\"", "\"format\"");
+    QTest::newRow("not JSON") << (QStringList{imp, in} + toOut) << QByteArray("{\"settings\": ")
+                              << 1 << QStringLiteral("not valid JSON");
+    QTest::newRow("import without -o")
+        << QStringList{imp, in} << json("") << 2 << QStringLiteral("-o <file> is required");
+    QTest::newRow("import of a missing file")
+        << (QStringList{imp, QStringLiteral("@none.json")} + toOut) << QByteArray() << 1
+        << QStringLiteral("none.json");
+    QTest::newRow("unknown verb") << QStringList{QStringLiteral("frobnicate")} << QByteArray() << 2
+                                  << QStringLiteral("unknown verb 'frobnicate'");
+    QTest::newRow("unknown language")
+        << (QStringList{QStringLiteral("--language"), QStringLiteral("klingon"), imp, in} + toOut)
+        << json("") << 2 << QStringLiteral("unknown language 'klingon'");
+    QTest::newRow("unknown format")
+        << QStringList{QStringLiteral("export"),   in,
+                       QStringLiteral("--format"), QStringLiteral("xml"),
+                       QStringLiteral("-o"),       QStringLiteral("@out.q42")}
+        << QByteArray() << 2 << QStringLiteral("unknown format 'xml'");
+    QTest::newRow("show of a file with another header")
+        << QStringList{QStringLiteral("show"), in} << json("") << 1
+        << QStringLiteral("not an RQ-7200S configuration file");
+    QTest::newRow("export of a missing file")
+        << QStringList{QStringLiteral("export"), QStringLiteral("@none.q42"), QStringLiteral("-o"),
+                       QStringLiteral("@out.q42")}
+        << QByteArray() << 1 << QStringLiteral("none.q42");
+}
+
+void TestCli::errorsWriteNothing() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    if (!input.isEmpty())
+        writeFile(dir.filePath(QStringLiteral("in.json")), input);
+    const Run r = cli(dir, arguments);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.q42"))));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             input.isEmpty() ? QStringList() : QStringList{QStringLiteral("in.json")});
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"
