@@ -1,0 +1,274 @@
+#include "radio/SimulatedRadio.h"
+
+#include "radio/Frames.h"
+#include "radio/MemoryMap.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace rq {
+
+namespace {
+
+constexpr quint8 kHello = 0x46;
+constexpr quint8 kAck = 0x06;
+constexpr quint8 kBusy = 0x09;
+constexpr quint8 kRead = 0x52;
+constexpr quint8 kData = 0x57;
+constexpr quint8 kEnd = 0x64;
+constexpr quint8 kRefused = 0x15;
+// A partial frame older than this is noise left on the line, not the start of a request.
+constexpr qint64 kStaleNanoseconds = 100'000'000;
+
+QByteArray withChecksum(QByteArray bytes) {
+    bytes.append(static_cast<char>(xorChecksum(bytes)));
+    return bytes;
+}
+
+QByteArray shortFrame(quint8 command) {
+    return withChecksum(QByteArray(1, static_cast<char>(command)) + QByteArray(1, '\0'));
+}
+
+// The hello is recognised by its first eight bytes; its last byte may be either checksum.
+QByteArray helloPrefix() {
+    return HexToBytes(HelloFrame()).TxBytes.left(8);
+}
+
+int byteAt(const QByteArray& bytes, int i) {
+    return static_cast<quint8>(bytes.at(i));
+}
+
+// 4 decimal digits as two BCD bytes.
+QByteArray bcd(int value) {
+    const QByteArray digits = QByteArray::number(value).rightJustified(4, '0');
+    return QByteArray::fromHex(digits);
+}
+
+bool countDown(int& done, int times) {
+    if (times >= 0 && done >= times)
+        return false;
+    ++done;
+    return true;
+}
+
+} // namespace
+
+SimulatedRadio::SimulatedRadio(const SimulatedRadioOptions& options, QObject* parent)
+    : QObject(parent), m_options(options) {
+    m_clock.start();
+    resetMemory();
+}
+
+QByteArray SimulatedRadio::bandRangeBlock(int band1Lower, int band1Upper, int band2Lower,
+                                          int band2Upper) {
+    const QByteArray band1 = bcd(band1Upper * 10) + bcd(band1Lower * 10);
+    const QByteArray band2 = bcd(band2Upper * 10) + bcd(band2Lower * 10);
+    return band1 + band1 + band2 + band2;
+}
+
+void SimulatedRadio::resetMemory() {
+    m_memory = QByteArray(kMemorySize, '\xFF');
+    if (m_options.bands)
+        write(MemoryMap::kBandLimitBlock, bandRangeBlock(400, 470, 136, 174));
+}
+
+QByteArray SimulatedRadio::read(int address, int length) const {
+    QByteArray bytes;
+    for (int i = 0; i < length; ++i)
+        bytes.append(m_memory.at((address + i) & (kMemorySize - 1)));
+    return bytes;
+}
+
+void SimulatedRadio::write(int address, const QByteArray& bytes) {
+    for (int i = 0; i < bytes.size(); ++i)
+        m_memory[(address + i) & (kMemorySize - 1)] = bytes.at(i);
+}
+
+bool SimulatedRadio::loadImage(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    const QByteArray image = file.read(kMemorySize + 1);
+    if (image.size() != kMemorySize) {
+        *error = QStringLiteral("%1 is not a memory image of %2 bytes").arg(path).arg(kMemorySize);
+        return false;
+    }
+    m_memory = image;
+    return true;
+}
+
+bool SimulatedRadio::saveImage(const QString& path, QString* error) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_memory) != m_memory.size() ||
+        !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+qint64 SimulatedRadio::occupyLine(qint64 bytes) {
+    m_lineFreeAt = qMax(m_lineFreeAt, m_clock.nsecsElapsed()) + bytes * kByteNanoseconds;
+    return m_lineFreeAt;
+}
+
+void SimulatedRadio::at(qint64 nanoseconds, const std::function<void()>& action) {
+    const qint64 wait = nanoseconds - m_clock.nsecsElapsed();
+    const int ms = wait > 0 ? static_cast<int>((wait + 999'999) / 1'000'000) : 0;
+    QTimer::singleShot(ms, Qt::PreciseTimer, this, action);
+}
+
+void SimulatedRadio::feed(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return;
+    m_bytesIn += bytes.size();
+    if (!m_options.lineRate) {
+        arrive(bytes);
+        return;
+    }
+    // The bytes have arrived once the line has carried them.
+    at(occupyLine(bytes.size()), [this, bytes] { arrive(bytes); });
+}
+
+bool SimulatedRadio::silent() const {
+    return m_options.silentAfterFrames >= 0 && m_frames.size() >= m_options.silentAfterFrames;
+}
+
+void SimulatedRadio::send(const QByteArray& bytes) {
+    if (bytes.isEmpty() || silent())
+        return;
+    m_bytesOut += bytes.size();
+    if (!m_options.lineRate) {
+        emit output(bytes);
+        return;
+    }
+    at(occupyLine(bytes.size()), [this, bytes] { emit output(bytes); });
+}
+
+void SimulatedRadio::arrive(const QByteArray& bytes) {
+    const qint64 now = m_clock.nsecsElapsed();
+    if (now - m_lastInput > kStaleNanoseconds)
+        m_buffer.clear();
+    m_lastInput = now;
+    // A single-wire cable returns what was sent as it passes; it takes no extra line time.
+    if (m_options.echo && !silent()) {
+        m_bytesOut += bytes.size();
+        emit output(bytes);
+    }
+    m_buffer += bytes;
+    parseFrames();
+}
+
+void SimulatedRadio::parseFrames() {
+    static const QByteArray hello = helloPrefix();
+    while (!m_buffer.isEmpty()) {
+        const int head = static_cast<int>(qMin<qsizetype>(m_buffer.size(), hello.size()));
+        if (m_buffer.left(head) == hello.left(head)) {
+            if (m_buffer.size() < hello.size() + 1)
+                return;
+            const QByteArray frame = m_buffer.left(hello.size() + 1);
+            m_buffer.remove(0, frame.size());
+            answer(frame);
+            continue;
+        }
+        const int command = byteAt(m_buffer, 0);
+        if (command != kAck && command != kRead && command != kData && command != kEnd) {
+            m_buffer.remove(0, 1); // noise: look for the next frame
+            continue;
+        }
+        if (m_buffer.size() < 2)
+            return;
+        const int length = byteAt(m_buffer, 1) + 3;
+        if (m_buffer.size() < length)
+            return;
+        const QByteArray frame = m_buffer.left(length);
+        m_buffer.remove(0, length);
+        answer(frame);
+    }
+}
+
+bool SimulatedRadio::nextIsBusy() {
+    ++m_requests;
+    return m_options.busyEvery > 0 && m_requests % m_options.busyEvery == 0;
+}
+
+void SimulatedRadio::answer(const QByteArray& frame) {
+    const bool wasSilent = silent();
+    m_frames += BytesToHex(frame);
+    if (wasSilent)
+        return;
+    const int command = byteAt(frame, 0);
+    if (command == kHello) {
+        ++m_hellos;
+        if (m_options.helloAnswerFrom > 0 && m_hellos >= m_options.helloAnswerFrom) {
+            m_state = State::AwaitingConfirmation;
+            m_busyConfirmationsLeft = m_options.busyConfirmations;
+            send(QByteArray::fromHex(HelloReply().toLatin1()));
+        }
+        return;
+    }
+    // Every other frame has to carry its checksum.
+    if (xorChecksum(frame.left(frame.size() - 1)) != static_cast<quint8>(frame.back()))
+        return;
+    switch (command) {
+    case kAck:
+        if (m_state == State::Idle)
+            return;
+        if (m_busyConfirmationsLeft > 0) {
+            --m_busyConfirmationsLeft;
+            send(shortFrame(kBusy));
+            return;
+        }
+        m_state = State::Programming;
+        send(shortFrame(kAck));
+        return;
+    case kEnd:
+        m_state = State::Idle;
+        m_hellos = 0;
+        return;
+    case kRead:
+        if (m_state == State::Programming && frame.size() == 6)
+            send(answerRead(byteAt(frame, 2) << 8 | byteAt(frame, 3), byteAt(frame, 4)));
+        return;
+    case kData:
+        if (m_state == State::Programming && frame.size() >= 5)
+            send(answerWrite(byteAt(frame, 2) << 8 | byteAt(frame, 3),
+                             frame.mid(4, frame.size() - 5)));
+        return;
+    default:
+        return;
+    }
+}
+
+QByteArray SimulatedRadio::answerRead(int address, int length) {
+    if (nextIsBusy())
+        return shortFrame(kBusy);
+    if (address == m_options.nonDataAddress && countDown(m_nonData, m_options.nonDataTimes))
+        return shortFrame(kAck);
+    QByteArray reply;
+    reply.append(static_cast<char>(kData));
+    reply.append(static_cast<char>(length + 2));
+    reply.append(static_cast<char>(address >> 8));
+    reply.append(static_cast<char>(address & 0xFF));
+    reply += read(address, length);
+    reply = withChecksum(reply);
+    if (address == m_options.badChecksumAddress &&
+        countDown(m_badChecksums, m_options.badChecksumTimes))
+        reply.back() = static_cast<char>(~reply.back());
+    return reply;
+}
+
+QByteArray SimulatedRadio::answerWrite(int address, const QByteArray& data) {
+    if (nextIsBusy())
+        return shortFrame(kBusy);
+    if (address == m_options.refuseWriteAddress &&
+        countDown(m_refusals, m_options.refuseWriteTimes))
+        return shortFrame(kRefused);
+    write(address, data);
+    return shortFrame(kAck);
+}
+
+} // namespace rq

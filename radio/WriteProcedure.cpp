@@ -1,0 +1,84 @@
+#include "document/ConfigDocument.h"
+#include "radio/LinkSession.h"
+#include "radio/MemoryMap.h"
+#include "radio/ProcedureSteps.h"
+#include "radio/SettingsBlocks.h"
+
+namespace rq {
+
+namespace {
+
+using Retry = LinkSession::Retry;
+namespace Map = MemoryMap;
+
+// A block that counts one progress step whatever its reply.
+bool writeStep(LinkSession& link, ProcedureProgress& progress, int address, const QString& data) {
+    const bool ok = link.writeBlock(address, data);
+    progress.step();
+    return ok;
+}
+
+QString dtmfBlock(const RadioSettings& settings, Setting first, Setting second) {
+    return encodeDtmfBlock(settings.text(first), settings.text(second));
+}
+
+} // namespace
+
+void runWriteSteps(LinkSession& link, const ConfigDocument& doc, ProcedureProgress& progress,
+                   const QString& firstBandChannel) {
+    const RadioSettings& settings = doc.settings();
+    const std::optional<QString> bands = link.readBlock(Map::kBandLimitBlock, Map::kBlockSize);
+    if (!bands)
+        return;
+    if (bands->left(3) == QLatin1String("FFF")) {
+        link.fail();
+        return;
+    }
+
+    for (int c = 1; c <= kChannelCount; ++c) {
+        const bool written =
+            link.writeBlock(Map::channelAddress(c), encodeChannelRecord(doc, c), Retry::Budget);
+        progress.step();
+        link.setRetryBudget(LinkSession::kFullBudget);
+        if (!written)
+            return;
+        // A refused alias clears the flag, but the remaining channels are still sent.
+        link.writeBlock(Map::aliasAddress(c),
+                        encodeDisplayRecord(doc.channels().text(c, ChannelTable::Alias)));
+    }
+    if (!link.success())
+        return;
+
+    if (!writeStep(link, progress, Map::kOpenMessage,
+                   encodeDisplayRecord(settings.text(Setting::OpenMsgName))) ||
+        !writeStep(link, progress, Map::kSettingsBlockA,
+                   encodeSettingsBlockA(settings, firstBandChannel)) ||
+        !writeStep(link, progress, Map::kSettingsBlockB, encodeSettingsBlockB(settings)))
+        return;
+
+    // The call list and the memory clear send all their blocks even after a refusal.
+    for (int k = 0; k < Map::kCallListBlocks; ++k) {
+        writeStep(link, progress, Map::kCallListBase + k * Map::kBlockSize,
+                  dtmfBlock(settings, callEntry(2 * k), callEntry(2 * k + 1)));
+    }
+    if (!link.success())
+        return;
+    for (int i = 0; i < Map::kClearBlocks; ++i) {
+        writeStep(link, progress, Map::kClearBase + i * Map::kBlockSize,
+                  QString(2 * Map::kBlockSize, QLatin1Char('F')));
+    }
+    if (!link.success())
+        return;
+
+    if (settings.isOn(Setting::PasswordChange) &&
+        !writeStep(link, progress, Map::kPassword,
+                   encodePassword(settings.text(Setting::Password))))
+        return;
+    if (!writeStep(link, progress, Map::kIdentityBlock,
+                   dtmfBlock(settings, Setting::Private, Setting::StunCode)))
+        return;
+    link.writeBlock(Map::kPttIdBlock, dtmfBlock(settings, Setting::Bot, Setting::Eot));
+    progress.set(ProcedureProgress::kMaximum);
+}
+
+} // namespace rq
