@@ -1,0 +1,603 @@
+#include "document/ConfigDocument.h"
+#include "document/FrequencyNormaliser.h"
+#include "document/LanguageTable.h"
+#include "document/ToneList.h"
+#include "storage/CsvChannelExport.h"
+#include "storage/CsvChannelImport.h"
+#include "storage/CsvColumns.h"
+#include "storage/CsvReader.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace rq;
+using Ch = ChannelTable;
+using Ex = ChannelExtraTable;
+
+namespace {
+
+const QString kHeader = QStringLiteral(
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE");
+// A simplex channel 1 with every column at the value a list writes when it has nothing to say.
+const QString kBaseRecord =
+    QStringLiteral("1,,438.125000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,5.0W,,,,,");
+
+// An English document with band 1 "400-470MHz" selected and the 25 kHz step.
+std::unique_ptr<ConfigDocument> newDocument() {
+    auto doc = std::make_unique<ConfigDocument>();
+    const auto english =
+        LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), QStringLiteral("english"));
+    if (!english)
+        qFatal("english language table missing");
+    doc->applyLanguage(*english);
+    doc->settings().selectOrAppend(Setting::BandRx, QStringLiteral("400-470MHz"));
+    return doc;
+}
+
+// The base record with some fields replaced: "Duplex=+;Offset=5.000000". A value is the raw CSV
+// field, quotes included.
+QString record(const QString& changes) {
+    QStringList fields = kBaseRecord.split(QLatin1Char(','));
+    const QStringList header = kHeader.split(QLatin1Char(','));
+    for (const QString& change : changes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = change.indexOf(QLatin1Char('='));
+        const qsizetype at = header.indexOf(change.left(eq));
+        if (at < 0)
+            qFatal("no column %s", qPrintable(change.left(eq)));
+        fields[at] = change.mid(eq + 1);
+    }
+    return fields.join(QLatin1Char(','));
+}
+
+QString record(const char* changes) {
+    return record(QString::fromUtf8(changes));
+}
+
+QStringList list(std::initializer_list<const char*> texts) {
+    QStringList out;
+    for (const char* t : texts)
+        out += QString::fromUtf8(t);
+    return out;
+}
+
+const QString kOff = QStringLiteral("OFF");
+
+QByteArray csv(const QStringList& records) {
+    return (kHeader + QLatin1Char('\n') + records.join(QLatin1Char('\n')) + QLatin1Char('\n'))
+        .toUtf8();
+}
+
+QString notesOf(const CsvImportResult& r) {
+    return r.reportLines().join(QLatin1Char('\n'));
+}
+
+// Every data cell of both tables, to prove that a failed import changed nothing.
+QStringList allCells(const ConfigDocument& doc) {
+    QStringList cells;
+    for (int r = 1; r <= kChannelCount; ++r) {
+        for (int c = Ch::RxFreq; c <= Ch::Alias; ++c)
+            cells += doc.channels().text(r, c);
+        for (int c = Ex::TailElim; c <= Ex::ShowAlias; ++c)
+            cells += doc.extras().text(r, c);
+    }
+    return cells;
+}
+
+// The exported record of one channel, split into its fields.
+QStringList exportedFields(const ConfigDocument& doc, int channel) {
+    const CsvReadResult read = CsvReader::read(CsvChannelExport::exportChannels(doc).data);
+    for (const CsvRecord& r : read.records) {
+        if (r.fields.value(0) == QString::number(channel))
+            return r.fields;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestCsvChannels : public QObject {
+    Q_OBJECT
+private slots:
+    void toneModes_data();
+    void toneModes();
+    void tonesNotTaken_data();
+    void tonesNotTaken();
+    void channelValues_data();
+    void channelValues();
+    void otherFileShapes_data();
+    void otherFileShapes();
+    void locations();
+    void malformed_data();
+    void malformed();
+    void noBandSelected();
+    void exportedRecord();
+    void exportNotesWhatItCannotCarry();
+    void roundTrip();
+};
+
+// Tone columns as a list writes them: Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity,
+// RxDtcsCode, CrossMode. Each row is canonical, so exporting the imported channel must give the
+// same seven fields back.
+void TestCsvChannels::toneModes_data() {
+    QTest::addColumn<QString>("tones");
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<QString>("tx");
+
+    QTest::newRow("none") << ",88.5,88.5,023,NN,023,Tone->Tone"
+                          << "OFF"
+                          << "OFF";
+    QTest::newRow("Tone: transmit only") << "Tone,88.5,88.5,023,NN,023,Tone->Tone"
+                                         << "OFF"
+                                         << "88.5";
+    QTest::newRow("TSQL") << "TSQL,100.0,100.0,023,NN,023,Tone->Tone"
+                          << "100.0"
+                          << "100.0";
+    QTest::newRow("TSQL lowest tone") << "TSQL,63.0,63.0,023,NN,023,Tone->Tone"
+                                      << "63.0"
+                                      << "63.0";
+    QTest::newRow("DTCS NN") << "DTCS,88.5,88.5,023,NN,023,Tone->Tone"
+                             << "D023N"
+                             << "D023N";
+    QTest::newRow("DTCS NR") << "DTCS,88.5,88.5,754,NR,023,Tone->Tone"
+                             << "D754I"
+                             << "D754N";
+    QTest::newRow("DTCS RN") << "DTCS,88.5,88.5,017,RN,023,Tone->Tone"
+                             << "D017N"
+                             << "D017I";
+    QTest::newRow("DTCS RR") << "DTCS,88.5,88.5,023,RR,023,Tone->Tone"
+                             << "D023I"
+                             << "D023I";
+    QTest::newRow("Cross Tone->Tone") << "Cross,67.0,254.1,023,NN,023,Tone->Tone"
+                                      << "254.1"
+                                      << "67.0";
+    QTest::newRow("Cross Tone->DTCS") << "Cross,67.0,88.5,023,NN,754,Tone->DTCS"
+                                      << "D754N"
+                                      << "67.0";
+    QTest::newRow("Cross Tone->DTCS inverted") << "Cross,67.0,88.5,023,NR,754,Tone->DTCS"
+                                               << "D754I"
+                                               << "67.0";
+    QTest::newRow("Cross DTCS->Tone") << "Cross,88.5,71.9,025,RN,023,DTCS->Tone"
+                                      << "71.9"
+                                      << "D025I";
+    QTest::newRow("Cross DTCS->DTCS") << "Cross,88.5,88.5,023,NR,754,DTCS->DTCS"
+                                      << "D754I"
+                                      << "D023N";
+    QTest::newRow("Cross DTCS->DTCS same code, other polarity only as DTCS")
+        << "DTCS,88.5,88.5,023,RN,023,Tone->Tone"
+        << "D023N"
+        << "D023I";
+    QTest::newRow("Cross ->Tone") << "Cross,88.5,123.0,023,NN,023,->Tone"
+                                  << "123.0"
+                                  << "OFF";
+    QTest::newRow("Cross ->DTCS") << "Cross,88.5,88.5,023,NR,131,->DTCS"
+                                  << "D131I"
+                                  << "OFF";
+    QTest::newRow("Cross DTCS->") << "Cross,88.5,88.5,654,RN,023,DTCS->"
+                                  << "OFF"
+                                  << "D654I";
+}
+
+void TestCsvChannels::toneModes() {
+    QFETCH(QString, tones);
+    QFETCH(QString, rx);
+    QFETCH(QString, tx);
+    const QStringList t = tones.split(QLatin1Char(','));
+    const QString row = record(QStringLiteral("Tone=%1;rToneFreq=%2;cToneFreq=%3;DtcsCode=%4;"
+                                              "DtcsPolarity=%5;RxDtcsCode=%6;CrossMode=%7")
+                                   .arg(t[0], t[1], t[2], t[3], t[4], t[5], t[6]));
+    auto doc = newDocument();
+    const CsvImportResult r = CsvChannelImport::importChannels(csv({row}), *doc);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY2(r.notes.isEmpty(), qPrintable(notesOf(r)));
+    QCOMPARE(doc->channels().text(1, Ch::RxTone), rx);
+    QCOMPARE(doc->channels().text(1, Ch::TxTone), tx);
+    QCOMPARE(doc->extras().text(1, Ex::RxCode), QString::number(ToneList::indexOf(rx, kOff)));
+    QCOMPARE(doc->extras().text(1, Ex::TxCode), QString::number(ToneList::indexOf(tx, kOff)));
+
+    QCOMPARE(exportedFields(*doc, 1).mid(5, 7), t);
+}
+
+void TestCsvChannels::tonesNotTaken_data() {
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<QString>("tx");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("CTCSS not in the list")
+        << "Tone=Tone;rToneFreq=69.4"
+        << "OFF"
+        << "OFF"
+        << "line 2, channel 1: transmit tone 69.4 Hz is not in the tone list; transmit tone off";
+    QTest::newRow("TSQL not in the list")
+        << "Tone=TSQL;cToneFreq=62.5"
+        << "OFF"
+        << "OFF"
+        << "transmit and receive tone 62.5 Hz is not in the tone list";
+    QTest::newRow("Cross keeps the side it can take")
+        << "Tone=Cross;CrossMode=Tone->DTCS;rToneFreq=67.0;RxDtcsCode=777"
+        << "OFF"
+        << "67.0"
+        << "receive DCS code 777 is not in the tone list; receive tone off";
+    QTest::newRow("DCS code not in the list")
+        << "Tone=DTCS;DtcsCode=024"
+        << "OFF"
+        << "OFF"
+        << "transmit and receive DCS code 024 is not in the tone list";
+    QTest::newRow("unknown cross mode") << "Tone=Cross;CrossMode=Tone->Tome"
+                                        << "OFF"
+                                        << "OFF"
+                                        << "CrossMode \"Tone->Tome\" is not known; tones off";
+    QTest::newRow("unknown tone mode") << "Tone=DV"
+                                       << "OFF"
+                                       << "OFF"
+                                       << "tone mode \"DV\" is not known; tones off";
+    QTest::newRow("bad polarity letter")
+        << "Tone=DTCS;DtcsCode=023;DtcsPolarity=NX"
+        << "D023N"
+        << "D023N"
+        << "DtcsPolarity \"NX\" has no receive polarity N or R; normal taken";
+    QTest::newRow("tone written without decimals") << "Tone=Tone;rToneFreq=100"
+                                                   << "OFF"
+                                                   << "100.0"
+                                                   << "";
+    QTest::newRow("DCS code without leading zero") << "Tone=DTCS;DtcsCode=23"
+                                                   << "D023N"
+                                                   << "D023N"
+                                                   << "";
+}
+
+void TestCsvChannels::tonesNotTaken() {
+    QFETCH(QString, changes);
+    QFETCH(QString, rx);
+    QFETCH(QString, tx);
+    QFETCH(QString, note);
+    auto doc = newDocument();
+    const CsvImportResult r = CsvChannelImport::importChannels(csv({record(changes)}), *doc);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(doc->channels().text(1, Ch::RxTone), rx);
+    QCOMPARE(doc->channels().text(1, Ch::TxTone), tx);
+    if (note.isEmpty()) {
+        QVERIFY2(r.notes.isEmpty(), qPrintable(notesOf(r)));
+    } else {
+        QCOMPARE(r.notes.size(), 1);
+        QVERIFY2(notesOf(r).contains(note), qPrintable(notesOf(r)));
+    }
+}
+
+// Cells compared: RxFreq, TxFreq, Power, Bandwidth, ScanAdd, Alias.
+void TestCsvChannels::channelValues_data() {
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<QString>("note"); // empty: no note at all
+
+    const QString ok;
+    QTest::newRow("simplex") << ""
+                             << "438.12500|438.12500|High|Wide|ON|" << ok;
+    QTest::newRow("duplex +") << "Duplex=+;Offset=5.000000"
+                              << "438.12500|443.12500|High|Wide|ON|" << ok;
+    QTest::newRow("duplex -") << "Duplex=-;Offset=7.600000"
+                              << "438.12500|430.52500|High|Wide|ON|" << ok;
+    QTest::newRow("split") << "Duplex=split;Offset=462.562500"
+                           << "438.12500|462.56250|High|Wide|ON|" << ok;
+    QTest::newRow("split beyond the band")
+        << "Duplex=split;Offset=520.000000"
+        << "438.12500|469.97500|High|Wide|ON|"
+        << "transmit frequency 520.000000 MHz stored as 469.97500 MHz (band 400-470MHz";
+    QTest::newRow("duplex off") << "Duplex=off"
+                                << "438.12500|438.12500|High|Wide|ON|"
+                                << "transmit off cannot be set per channel";
+    QTest::newRow("receive below the band")
+        << "Frequency=146.520000"
+        << "400.00000|400.00000|High|Wide|ON|"
+        << "line 2, channel 1: receive frequency 146.520000 MHz stored as 400.00000 MHz";
+    QTest::newRow("receive off the raster")
+        << "Frequency=438.123400"
+        << "438.12500|438.12500|High|Wide|ON|"
+        << "receive frequency 438.123400 MHz stored as 438.12500 MHz";
+    QTest::newRow("6.25 kHz raster kept") << "Frequency=446.006250"
+                                          << "446.00625|446.00625|High|Wide|ON|" << ok;
+    QTest::newRow("narrow") << "Mode=NFM"
+                            << "438.12500|438.12500|High|Narrow|ON|" << ok;
+    QTest::newRow("AM") << "Mode=AM"
+                        << "438.12500|438.12500|High|Wide|ON|"
+                        << "mode \"AM\" is not available; Wide taken";
+    QTest::newRow("skipped") << "Skip=S"
+                             << "438.12500|438.12500|High|Wide|OFF|" << ok;
+    QTest::newRow("priority") << "Skip=P"
+                              << "438.12500|438.12500|High|Wide|ON|"
+                              << "priority scan (Skip \"P\") is not available";
+    QTest::newRow("low power") << "Power=1.0W"
+                               << "438.12500|438.12500|Low|Wide|ON|" << ok;
+    QTest::newRow("3 W is high") << "Power=3.0W"
+                                 << "438.12500|438.12500|High|Wide|ON|"
+                                 << "power 3.0W taken as High (5.0W)";
+    QTest::newRow("0.5 W is low") << "Power=0.5W"
+                                  << "438.12500|438.12500|Low|Wide|ON|"
+                                  << "power 0.5W taken as Low (1.0W)";
+    QTest::newRow("power without unit") << "Power=5"
+                                        << "438.12500|438.12500|High|Wide|ON|" << ok;
+    QTest::newRow("name with a comma in quotes")
+        << "Name=\"RPT,1\""
+        << "438.12500|438.12500|High|Wide|ON|RPT1"
+        << "name \"RPT,1\" stored as \"RPT1\" (\",\" not allowed in an alias)";
+    QTest::newRow("name in lower case with signs")
+        << "Name=ab-1!/x"
+        << "438.12500|438.12500|High|Wide|ON|AB-1/X"
+        << "name \"ab-1!/x\" stored as \"AB-1/X\" (\"!\" not allowed in an alias, upper case)";
+    QTest::newRow("name too long") << "Name=REPEATER"
+                                   << "438.12500|438.12500|High|Wide|ON|REPEAT"
+                                   << "(cut to 6 characters)";
+    QTest::newRow("name of double-byte characters")
+        << "Name=\xE4\xB8\xAD\xE7\xBB\xA7\xE5\x8F\xB0\xE4\xB8\x80"
+        << "438.12500|438.12500|High|Wide|ON|\xE4\xB8\xAD\xE7\xBB\xA7\xE5\x8F\xB0"
+        << "cut to 6 characters";
+    QTest::newRow("name GBK cannot hold") << "Name=A\xF0\x9F\x98\x80"
+                                          << "438.12500|438.12500|High|Wide|ON|A"
+                                          << "not allowed in an alias";
+    QTest::newRow("other step") << "TStep=12.50"
+                                << "438.12500|438.12500|High|Wide|ON|"
+                                << "TStep 12.50 kHz not taken: the step is one setting for all "
+                                   "channels (25.00 kHz)";
+    QTest::newRow("comment") << "Comment=club net"
+                             << "438.12500|438.12500|High|Wide|ON|"
+                             << "Comment \"club net\" has no place in a channel; not taken";
+}
+
+void TestCsvChannels::channelValues() {
+    QFETCH(QString, changes);
+    QFETCH(QString, cells);
+    QFETCH(QString, note);
+    auto doc = newDocument();
+    const CsvImportResult r = CsvChannelImport::importChannels(csv({record(changes)}), *doc);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.channels, 1);
+    const ChannelTable& ch = doc->channels();
+    const QStringList got{ch.text(1, Ch::RxFreq),  ch.text(1, Ch::TxFreq),
+                          ch.text(1, Ch::Power),   ch.text(1, Ch::Bandwidth),
+                          ch.text(1, Ch::ScanAdd), ch.text(1, Ch::Alias)};
+    QCOMPARE(got.join(QLatin1Char('|')), cells);
+    if (note.isEmpty()) {
+        QVERIFY2(r.notes.isEmpty(), qPrintable(notesOf(r)));
+    } else {
+        QCOMPARE(r.notes.size(), 1);
+        QVERIFY2(notesOf(r).contains(note), qPrintable(notesOf(r)));
+    }
+    // What the list cannot say is the new-channel default.
+    QCOMPARE(ch.text(1, Ch::Dtmf), QStringLiteral("OFF"));
+    QCOMPARE(doc->extras().text(1, Ex::TailElim), QStringLiteral("ON"));
+}
+
+void TestCsvChannels::otherFileShapes_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("rxFreq");
+    QTest::addColumn<QString>("alias");
+
+    QTest::newRow("only Location and Frequency")
+        << QByteArray("Location,Frequency\n7,446.006250\n") << 7 << "446.00625"
+        << "";
+    QTest::newRow("byte-order mark and CR LF")
+        << (QByteArray("\xEF\xBB\xBF") + csv({record("Location=9;Name=BOM")}).replace('\n', "\r\n"))
+        << 9 << "438.12500"
+        << "BOM";
+    QTest::newRow("columns in another order, unknown ones ignored")
+        << QByteArray("Frequency,Extra,name,Location\r\n439.000000,x,far,12\r\n") << 12
+        << "439.00000"
+        << "FAR";
+}
+
+void TestCsvChannels::otherFileShapes() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, channel);
+    QFETCH(QString, rxFreq);
+    QFETCH(QString, alias);
+    auto doc = newDocument();
+    const CsvImportResult r = CsvChannelImport::importChannels(file, *doc);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.channels, 1);
+    const ChannelTable& ch = doc->channels();
+    QCOMPARE(ch.text(channel, Ch::RxFreq), rxFreq);
+    QCOMPARE(ch.text(channel, Ch::TxFreq), rxFreq);
+    QCOMPARE(ch.text(channel, Ch::Alias), alias);
+    QCOMPARE(ch.text(channel, Ch::RxTone), QStringLiteral("OFF"));
+    QCOMPARE(ch.text(channel, Ch::Power), QStringLiteral("High"));
+    QCOMPARE(doc->extras().text(channel, Ex::RxCode), QStringLiteral("0"));
+}
+
+void TestCsvChannels::locations() {
+    auto doc = newDocument();
+    doc->channels().setText(5, Ch::RxFreq, QStringLiteral("420.00000"));
+    doc->FillNewChannel(5);
+    doc->channels().setText(6, Ch::RxFreq, QStringLiteral("421.00000"));
+    doc->FillNewChannel(6);
+    doc->channels().setText(6, Ch::Alias, QStringLiteral("KEEP"));
+    const CsvImportResult r = CsvChannelImport::importChannels(
+        csv({record("Location=0"), record("Location=200"), record("Location=5;Name=FIRST"),
+             record("Location=5;Name=SECOND;Frequency=430.000000")}),
+        *doc);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.reportLines(),
+             list({"line 2, channel 0: location outside 1-199; line not imported",
+                   "line 3, channel 200: location outside 1-199; line not imported",
+                   "line 5, channel 5: replaces the channel of line 4"}));
+    QCOMPARE(r.channels, 1);
+    QCOMPARE(doc->channels().text(5, Ch::Alias), QStringLiteral("SECOND"));
+    QCOMPARE(doc->channels().text(5, Ch::RxFreq), QStringLiteral("430.00000"));
+    // A row the list does not name stays as it was.
+    QCOMPARE(doc->channels().text(6, Ch::Alias), QStringLiteral("KEEP"));
+}
+
+void TestCsvChannels::malformed_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("error");
+
+    const QString good = record("Location=3");
+    QTest::newRow("no Location column")
+        << QByteArray("Name,Frequency\nA,438.0\n") << "line 1: no Location column";
+    QTest::newRow("no Frequency column")
+        << QByteArray("Location,Name\n1,A\n") << "line 1: no Frequency column";
+    QTest::newRow("empty file") << QByteArray() << "line 1: no header line";
+    QTest::newRow("Location not a number")
+        << csv({good, record("Location=x1")}) << "line 3: Location \"x1\" is not a number";
+    QTest::newRow("Frequency not a number") << csv({good, record("Frequency=438.1O")})
+                                            << "line 3: Frequency \"438.1O\" is not a number";
+    QTest::newRow("Frequency empty")
+        << csv({good, record("Frequency=")}) << "line 3: Frequency \"\" is not a number";
+    QTest::newRow("Offset not a number")
+        << csv({good, record("Duplex=+;Offset=five")}) << "line 3: Offset \"five\" is not a number";
+    QTest::newRow("tone not a number") << csv({good, record("Tone=Tone;rToneFreq=abc")})
+                                       << "line 3: rToneFreq \"abc\" is not a number";
+    QTest::newRow("DCS code not a number")
+        << csv({good, record("Tone=Cross;CrossMode=DTCS->;DtcsCode=D23")})
+        << "line 3: DtcsCode \"D23\" is not a number";
+    QTest::newRow("Power not a number")
+        << csv({good, record("Power=High")}) << "line 3: Power \"High\" is not a number";
+    QTest::newRow("TStep not a number")
+        << csv({good, record("TStep=fine")}) << "line 3: TStep \"fine\" is not a number";
+    QTest::newRow("quote never closed")
+        << csv({good, record("Name=\"OPEN")}) << "line 3: a quoted field is not closed";
+}
+
+void TestCsvChannels::malformed() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, error);
+    auto doc = newDocument();
+    doc->channels().setText(3, Ch::RxFreq, QStringLiteral("420.00000"));
+    doc->FillNewChannel(3);
+    const QStringList before = allCells(*doc);
+    const CsvImportResult r = CsvChannelImport::importChannels(file, *doc);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.error, error);
+    QVERIFY(r.notes.isEmpty());
+    QCOMPARE(allCells(*doc), before);
+}
+
+void TestCsvChannels::noBandSelected() {
+    ConfigDocument doc;
+    const QStringList before = allCells(doc);
+    const QByteArray file = csv({record("Location=4")});
+    const CsvImportResult r = CsvChannelImport::importChannels(file, doc);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.error, QStringLiteral("line 2: no band is selected to check the receive frequency "
+                                     "438.125000 MHz against; select a band first"));
+    QCOMPARE(allCells(doc), before);
+
+    // A new document gets the radio's own range, once.
+    QCOMPARE(CsvChannelImport::useDefaultBand(doc),
+             QStringLiteral("no band was selected; band 1 set to 400-470MHz"));
+    QCOMPARE(doc.settings().currentText(Setting::BandRx), QStringLiteral("400-470MHz"));
+    QCOMPARE(doc.settings().currentText(Setting::BandTx), QStringLiteral("400-470MHz"));
+    QVERIFY(CsvChannelImport::useDefaultBand(doc).isEmpty());
+    QVERIFY(CsvChannelImport::importChannels(file, doc).ok);
+    QCOMPARE(doc.channels().text(4, Ch::RxFreq), QStringLiteral("438.12500"));
+
+    // A chosen band is never replaced.
+    auto chosen = newDocument();
+    chosen->settings().selectOrAppend(Setting::BandRx, QStringLiteral("430-440MHz"));
+    QVERIFY(CsvChannelImport::useDefaultBand(*chosen).isEmpty());
+    QCOMPARE(selectedBandText(chosen->settings()), QStringLiteral("430-440MHz"));
+}
+
+void TestCsvChannels::exportedRecord() {
+    auto doc = newDocument();
+    ChannelTable& ch = doc->channels();
+    ch.setText(5, Ch::RxFreq, QStringLiteral("446.00625"));
+    doc->FillNewChannel(5);
+    ch.setText(5, Ch::Alias, QStringLiteral("XTONE"));
+    ch.setText(5, Ch::TxTone, QStringLiteral("67.0"));
+    ch.setText(5, Ch::RxTone, QStringLiteral("D754N"));
+    ch.setText(5, Ch::Bandwidth, QStringLiteral("Narrow"));
+    ch.setText(5, Ch::Power, QStringLiteral("Low"));
+    ch.setText(9, Ch::RxFreq, QStringLiteral("438.50000"));
+    doc->FillNewChannel(9);
+    ch.setText(9, Ch::TxFreq, QStringLiteral("430.90000"));
+    ch.setText(9, Ch::ScanAdd, QStringLiteral("OFF"));
+    ch.setText(9, Ch::Alias, QStringLiteral("A,B"));
+
+    const CsvExportResult e = CsvChannelExport::exportChannels(*doc);
+    QCOMPARE(e.channels, 2);
+    QVERIFY2(e.notes.isEmpty(), qPrintable(e.notes.join(QLatin1Char('\n'))));
+    QCOMPARE(QString::fromUtf8(e.data),
+             kHeader + QStringLiteral("\r\n"
+                                      "5,XTONE,446.006250,,0.000000,Cross,67.0,88.5,023,NN,754,"
+                                      "Tone->DTCS,NFM,25.00,,1.0W,,,,,\r\n"
+                                      "9,\"A,B\",438.500000,-,7.600000,,88.5,88.5,023,NN,023,"
+                                      "Tone->Tone,FM,25.00,S,5.0W,,,,,\r\n"));
+}
+
+void TestCsvChannels::exportNotesWhatItCannotCarry() {
+    auto doc = newDocument();
+    ChannelTable& ch = doc->channels();
+    ch.setText(2, Ch::RxFreq, QStringLiteral("438.00000"));
+    doc->FillNewChannel(2);
+    ch.setText(2, Ch::Dtmf, QStringLiteral("ON"));
+    ch.setText(2, Ch::TxFreq, QString());
+    ch.setText(2, Ch::RxTone, QStringLiteral("67.1"));
+    doc->extras().setText(2, Ex::VoiceMode, QStringLiteral("Comp"));
+
+    const CsvExportResult e = CsvChannelExport::exportChannels(*doc);
+    QCOMPARE(e.notes, list({"channel 2: no transmit frequency; written as transmit off",
+                            "channel 2: receive tone \"67.1\" is not in the tone list; written as "
+                            "no tone",
+                            "channel 2: DTMF \"ON\" has no column; not written",
+                            "channel 2: voice mode \"Comp\" has no column; not written"}));
+    const QStringList f = exportedFields(*doc, 2);
+    QCOMPARE(f.value(3), QStringLiteral("off"));
+    QCOMPARE(f.value(5), QString());
+}
+
+// Every channel the list can express comes back cell for cell, with nothing to report.
+void TestCsvChannels::roundTrip() {
+    auto doc = newDocument();
+    ChannelTable& ch = doc->channels();
+    const QStringList tones = list({"OFF", "67.0", "254.1", "D023N", "D023I", "D754N"});
+    const QStringList transmitShifts = list({"", "+5", "-10", "split 469.99375", "+0.00625"});
+    const QStringList aliases =
+        list({"", "A", "CH-1", "RPT 2", "*+_./", "\xE4\xB8\xAD\xE7\xBB\xA7"});
+    int row = 0;
+    for (const QString& rx : tones) {
+        for (const QString& tx : tones) {
+            ++row;
+            const double mhz = 400.0 + row * 0.53125;
+            ch.setText(row, Ch::RxFreq, QString::number(mhz, 'f', 5));
+            QVERIFY(sendcell(*doc, Ch::RxFreq, row).ok);
+            doc->FillNewChannel(row);
+            const QString shift = transmitShifts.at(row % transmitShifts.size());
+            QString txFreq = ch.text(row, Ch::RxFreq);
+            if (shift.startsWith(QLatin1String("split")))
+                txFreq = shift.mid(6);
+            else if (!shift.isEmpty())
+                txFreq = QString::number(mhz + shift.toDouble(), 'f', 5);
+            ch.setText(row, Ch::TxFreq, txFreq);
+            QVERIFY(sendcell(*doc, Ch::TxFreq, row).ok);
+            ch.setText(row, Ch::RxTone, rx);
+            ch.setText(row, Ch::TxTone, tx);
+            doc->extras().setText(row, Ex::RxCode, QString::number(ToneList::indexOf(rx, kOff)));
+            doc->extras().setText(row, Ex::TxCode, QString::number(ToneList::indexOf(tx, kOff)));
+            ch.setText(row, Ch::Power, row % 2 ? QStringLiteral("Low") : QStringLiteral("High"));
+            ch.setText(row, Ch::Bandwidth,
+                       row % 3 ? QStringLiteral("Wide") : QStringLiteral("Narrow"));
+            ch.setText(row, Ch::ScanAdd, row % 4 ? QStringLiteral("ON") : QStringLiteral("OFF"));
+            ch.setText(row, Ch::Alias, aliases.at(row % aliases.size()));
+        }
+    }
+    // The last row, so that the full range of locations is covered.
+    ch.setText(kChannelCount, Ch::RxFreq, QStringLiteral("470.00000"));
+    doc->FillNewChannel(kChannelCount);
+
+    const CsvExportResult first = CsvChannelExport::exportChannels(*doc);
+    QVERIFY2(first.notes.isEmpty(), qPrintable(first.notes.join(QLatin1Char('\n'))));
+    QCOMPARE(first.channels, row + 1);
+
+    auto back = newDocument();
+    const CsvImportResult r = CsvChannelImport::importChannels(first.data, *back);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY2(r.notes.isEmpty(), qPrintable(notesOf(r)));
+    QCOMPARE(r.channels, row + 1);
+    QCOMPARE(allCells(*back), allCells(*doc));
+    QCOMPARE(CsvChannelExport::exportChannels(*back).data, first.data);
+}
+
+QTEST_GUILESS_MAIN(TestCsvChannels)
+#include "test_csv_channels.moc"
