@@ -1,4 +1,5 @@
 #include "cli/CliSupport.h"
+#include "cli/ReportNotes.h"
 
 #include "document/ConfigDocument.h"
 #include "storage/InterchangeFormat.h"
@@ -32,6 +33,7 @@ int runExport(const VerbCall& call) {
     const InterchangeResult written = format->write(doc, &out);
     if (!written.ok)
         return fail(written.message);
+    printNotes(parser.positional().at(0), written.notes);
     if (!writeOutput(parser.value(QStringLiteral("output")), out, &error))
         return fail(error);
     return 0;

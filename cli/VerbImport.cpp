@@ -1,4 +1,5 @@
 #include "cli/CliSupport.h"
+#include "cli/ReportNotes.h"
 
 #include "document/ConfigDocument.h"
 #include "storage/InterchangeFormat.h"
@@ -17,6 +18,9 @@ int runImport(const VerbCall& call) {
                       QStringLiteral("name")});
     parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
                       QStringLiteral("The .q42 file to write (required)."),
+                      QStringLiteral("file")});
+    parser.addOption({QStringLiteral("into"),
+                      QStringLiteral("Start from this .q42 file rather than a new document."),
                       QStringLiteral("file")});
     if (!parser.parse(1))
         return parser.exitCode();
@@ -38,9 +42,16 @@ int runImport(const VerbCall& call) {
     QByteArray in;
     if (!applyLanguage(doc, parser.language(), &error) || !readInput(input, &in, &error))
         return fail(error);
+    QStringList notes;
+    const QString base = parser.value(QStringLiteral("into"));
+    if (!base.isEmpty() && !loadDocument(doc, base, &error))
+        return fail(error);
+    if (base.isEmpty() && format->prepareNew)
+        format->prepareNew(doc, &notes);
     const InterchangeResult read = format->read(doc, in);
     if (!read.ok)
         return fail(QStringLiteral("%1: %2").arg(input, read.message));
+    printNotes(input, notes + read.notes);
     if (!saveDocument(doc, output, &error))
         return fail(error);
     return 0;

@@ -1,5 +1,6 @@
 #include "storage/InterchangeFormat.h"
 
+#include "storage/CsvInterchange.h"
 #include "storage/DocumentJson.h"
 
 #include <QFileInfo>
@@ -9,6 +10,8 @@ namespace rq {
 const QVector<InterchangeFormat>& interchangeFormats() {
     static const QVector<InterchangeFormat> formats{
         {QStringLiteral("json"), QStringLiteral("json"), writeDocumentJson, readDocumentJson},
+        {QStringLiteral("csv"), QStringLiteral("csv"), writeChannelListCsv, readChannelListCsv,
+         prepareNewChannelListDocument},
     };
     return formats;
 }

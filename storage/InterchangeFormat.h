@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace rq {
@@ -11,6 +12,8 @@ class ConfigDocument;
 struct InterchangeResult {
     bool ok = true;
     QString message; // names the key, channel or place at fault when !ok
+    // Values a form could not carry or had to change, one report line each.
+    QStringList notes = {};
 };
 
 // A form other tools read and write the document in, besides the .q42 file itself. A reader
@@ -20,6 +23,8 @@ struct InterchangeFormat {
     QString extension; // an input file with this suffix is read in this form
     InterchangeResult (*write)(const ConfigDocument& doc, QByteArray* out);
     InterchangeResult (*read)(ConfigDocument& doc, const QByteArray& in);
+    // Run on a new document before a read, for forms that need more than start values.
+    void (*prepareNew)(ConfigDocument& doc, QStringList* notes) = nullptr;
 };
 
 // Every form, the default (JSON) first.
