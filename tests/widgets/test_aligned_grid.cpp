@@ -1,5 +1,6 @@
 #include "widgets/AlignedStringGrid.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -12,22 +13,12 @@ namespace {
 constexpr GridColor kStripe = 15854577; // 0x00F1EBF1
 constexpr GridColor kSilver = 12632256; // 0x00C0C0C0
 
-// The channel grid's presentation, set through the property setters.
+// The channel grid's presentation, from the description the program ships.
 void presentAsChannelGrid(AlignedStringGrid& grid) {
-    grid.setColumnCount(12);
-    grid.setRowCount(200);
-    grid.setFixedColumnCount(1);
-    grid.setFixedRowCount(1);
-    grid.setAlignment(CellAlign::Center);
-    grid.setDrawSelection(false);
-    GridFont power{0xFF000012, -12, QStringLiteral("Arial"), 0, 0};
-    GridFont more{0x000000FF, -11, QStringLiteral("Arial"), 0, 0};
-    grid.setFont(GridPlace::column(5), power);
-    grid.setFont(GridPlace::column(11), more);
-    for (int row = 1; row < 200; row += 3)
-        grid.setBrush(GridPlace::rowAt(row), {kStripe, 0});
-    grid.setBrush(GridPlace::fixedColumn(0), {kSilver, 0});
-    grid.setBrush(GridPlace::fixedRow(0), {kSilver, 0});
+    QFile file(QStringLiteral(RQ_GRID_DESCRIPTIONS "/channel_grid.desc"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const GridDescriptionResult result = grid.loadDescription(QString::fromUtf8(file.readAll()));
+    QVERIFY2(result.ok, qPrintable(result.message));
 }
 
 } // namespace
