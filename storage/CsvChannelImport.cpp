@@ -69,7 +69,7 @@ QString entryAlias(const QString& name, QString* why) {
     if (upper != alias)
         reasons += QStringLiteral("upper case");
     if (cut)
-        reasons += QStringLiteral("cut to %1 characters").arg(kAliasBytes);
+        reasons += QStringLiteral("cut to %1 bytes").arg(kAliasBytes);
     *why = reasons.join(QStringLiteral(", "));
     return upper;
 }
@@ -124,7 +124,8 @@ private:
         const QString location = value(CsvColumn::Location);
         m_channel = location.toInt(&isInt);
         if (!isInt)
-            return notANumber(CsvColumn::Location, location);
+            return fail(m_line,
+                        QStringLiteral("Location \"%1\" is not a whole number").arg(location));
         if (m_channel < 1 || m_channel > kChannelCount) {
             note(QStringLiteral("location outside 1-%1; line not imported").arg(kChannelCount));
             return true;
@@ -142,8 +143,9 @@ private:
             return false;
 
         CsvToneColumns tc;
+        // An empty or missing tone column keeps the value a list writes there by default.
         const auto take = [&](CsvColumn column, QString* field) {
-            if (columns.has(column) && !value(column).isEmpty())
+            if (!value(column).isEmpty())
                 *field = value(column);
         };
         tc.tone = value(CsvColumn::Tone);

@@ -327,11 +327,11 @@ void TestCsvChannels::channelValues_data() {
         << "name \"ab-1!/x\" stored as \"AB-1/X\" (\"!\" not allowed in an alias, upper case)";
     QTest::newRow("name too long") << "Name=REPEATER"
                                    << "438.12500|438.12500|High|Wide|ON|REPEAT"
-                                   << "(cut to 6 characters)";
+                                   << "(cut to 6 bytes)";
     QTest::newRow("name of double-byte characters")
         << "Name=\xE4\xB8\xAD\xE7\xBB\xA7\xE5\x8F\xB0\xE4\xB8\x80"
         << "438.12500|438.12500|High|Wide|ON|\xE4\xB8\xAD\xE7\xBB\xA7\xE5\x8F\xB0"
-        << "cut to 6 characters";
+        << "(cut to 6 bytes)";
     QTest::newRow("name GBK cannot hold") << "Name=A\xF0\x9F\x98\x80"
                                           << "438.12500|438.12500|High|Wide|ON|A"
                                           << "not allowed in an alias";
@@ -439,7 +439,9 @@ void TestCsvChannels::malformed_data() {
         << QByteArray("Location,Name\n1,A\n") << "line 1: no Frequency column";
     QTest::newRow("empty file") << QByteArray() << "line 1: no header line";
     QTest::newRow("Location not a number")
-        << csv({good, record("Location=x1")}) << "line 3: Location \"x1\" is not a number";
+        << csv({good, record("Location=x1")}) << "line 3: Location \"x1\" is not a whole number";
+    QTest::newRow("Location not whole")
+        << csv({good, record("Location=1.5")}) << "line 3: Location \"1.5\" is not a whole number";
     QTest::newRow("Frequency not a number") << csv({good, record("Frequency=438.1O")})
                                             << "line 3: Frequency \"438.1O\" is not a number";
     QTest::newRow("Frequency empty")
