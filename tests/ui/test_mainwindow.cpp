@@ -1,0 +1,412 @@
+#include "UiTestSupport.h"
+
+#include "document/ConfigDocument.h"
+#include "document/LanguageTable.h"
+#include "ui/AboutBox.h"
+#include "ui/CallListGrid.h"
+#include "ui/FilteredLineEdit.h"
+#include "ui/LinkWindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace rq;
+using Ch = ChannelTable;
+using Ex = ChannelExtraTable;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startWithoutSettingsFile();
+    void frameAndMenus();
+    void singleWireAtStart();
+    void linkModeItems();
+    void portAndFastLinkAreStored();
+    void languageSwitch_data();
+    void languageSwitch();
+    void languageSwitchKeepsListsAndRetranslatesCells();
+    void missingLanguageMovesOnlyTheCheckMark();
+    void newDocument_data();
+    void newDocument();
+    void captionChanges();
+    void openAndSave();
+    void aboutBoxShowsTheLanguage();
+};
+
+void TestMainWindow::startWithoutSettingsFile() {
+    UiFixture f;
+    {
+        auto w = f.start();
+        QCOMPARE(w->windowTitle(), QStringLiteral("RQ-7200S"));
+        QVERIFY(action(w.get(), "COM11")->isChecked());
+        QVERIFY(action(w.get(), "N13")->isChecked());
+        QVERIFY(action(w.get(), "sk1")->isChecked());
+        QVERIFY(!action(w.get(), "FastLink1")->isChecked());
+        QVERIFY(action(w.get(), "English1")->isChecked());
+        for (const char* band :
+             {"bsSkinComboBox20", "bsSkinComboBox21", "bsSkinComboBox6", "bsSkinComboBox11"}) {
+            QCOMPARE(find<QComboBox>(w.get(), band)->count(), 0);
+        }
+        QCOMPARE(w->document().texts().TextOff, QStringLiteral("OFF"));
+        QCOMPARE(w->document().settings().text(callEntry(0)), QStringLiteral("1000"));
+        QCOMPARE(w->document().settings().text(Setting::Eot), QStringLiteral("79018"));
+        QVERIFY(!QFile::exists(f.iniPath()));
+    }
+    QSettings ini(f.iniPath(), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("open/com")).toInt(), 1);
+    QCOMPARE(ini.value(QStringLiteral("open/commode")).toInt(), 13);
+    QCOMPARE(ini.value(QStringLiteral("open/skin")).toInt(), 1);
+    QCOMPARE(ini.value(QStringLiteral("open/fastlink")).toInt(), 0);
+    for (const char* key : {"list1_rx/listcount", "list1_tx/list2count", "list2_rx/list3count",
+                            "list2_tx/list4count"}) {
+        QVERIFY2(ini.contains(QString::fromLatin1(key)), key);
+        QCOMPARE(ini.value(QString::fromLatin1(key)).toInt(), 0);
+    }
+}
+
+void TestMainWindow::frameAndMenus() {
+    UiFixture f;
+    auto w = f.start();
+    QCOMPARE(w->size(), QSize(798, 596));
+    auto* pages = find<QTabWidget>(w.get(), "bsSkinPageControl1");
+    QCOMPARE(pages->count(), 6);
+    const char* sheets[] = {"bsSkinTabSheet1",  "bsSkinTabSheet2",  "bsSkinTabSheet5",
+                            "bsSkinTabSheet10", "bsSkinTabSheet11", "bsSkinTabSheet3"};
+    const char* items[] = {"N4", "N5", "DTMF1", "N8", "N9", "T1"};
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(pages->widget(i)->objectName(), QString::fromLatin1(sheets[i]));
+        action(w.get(), items[i])->trigger();
+        QCOMPARE(pages->currentIndex(), i);
+    }
+    QCOMPARE(pages->tabText(2), QStringLiteral("DTMF"));
+    for (const char* name :
+         {"fsef1", "rsgg1", "segs1", "E1", "gs1", "N2", "COM11", "COM41", "N12", "N13", "Chinese1",
+          "English1", "Chinese2", "sk1", "sk2", "sk3", "H2", "A1", "FastLink1"}) {
+        QVERIFY2(action(w.get(), name), name);
+    }
+    for (const char* name : {"bsSkinSpeedButton1", "bsSkinSpeedButton2", "bsSkinSpeedButton3",
+                             "bsSkinSpeedButton4", "bsSkinSpeedButton5"}) {
+        QVERIFY2(!find<QToolButton>(w.get(), name)->icon().isNull(), name);
+    }
+    auto* status = find<QLabel>(w->statusBar(), "bsSkinStatusPanel1");
+    QVERIFY(status->text().startsWith(QStringLiteral("     ")));
+    QVERIFY(status->text().size() > 5);
+    // Skins are exclusive choices that change the look of the whole program.
+    action(w.get(), "sk3")->trigger();
+    QVERIFY(action(w.get(), "sk3")->isChecked());
+    QVERIFY(!action(w.get(), "sk1")->isChecked());
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("咖啡")));
+    QCOMPARE(w->appSettings().skin(), 3);
+}
+
+void TestMainWindow::singleWireAtStart() {
+    UiFixture f;
+    f.writeIni("[open]\ncom=2\ncommode=12\nskin=2\n");
+    auto w = f.start();
+    QVERIFY(action(w.get(), "N12")->isChecked());
+    QVERIFY(action(w.get(), "COM21")->isChecked());
+    QVERIFY(action(w.get(), "sk2")->isChecked());
+    QWidget* vox = find<QWidget>(w.get(), "bsSkinPanel7");
+    action(w.get(), "N5")->trigger();
+    QVERIFY(!vox->isVisible());
+    QVERIFY(find<QWidget>(w.get(), "bsSkinPanel2")->isVisible());
+}
+
+void TestMainWindow::linkModeItems() {
+    UiFixture f;
+    auto w = f.start();
+    ConfigDocument& doc = w->document();
+    for (int row : {1, 7}) {
+        doc.channels().setText(row, Ch::RxFreq, QStringLiteral("438.12500"));
+        doc.FillNewChannel(row);
+    }
+    doc.extras().setText(1, Ex::Vox, doc.texts().TextOn);
+    doc.extras().setText(7, Ex::Vox, doc.texts().TextOn);
+    doc.extras().setText(9, Ex::Vox, QStringLiteral("on"));
+
+    action(w.get(), "N5")->trigger();
+    QWidget* vox = find<QWidget>(w.get(), "bsSkinPanel7");
+    QVERIFY(vox->isVisible());
+    action(w.get(), "N12")->trigger();
+    QVERIFY(!vox->isVisible());
+    QVERIFY(!action(w.get(), "N13")->isChecked());
+    QCOMPARE(doc.extras().text(1, Ex::Vox), QStringLiteral("OFF"));
+    QCOMPARE(doc.extras().text(7, Ex::Vox), QStringLiteral("OFF"));
+    QCOMPARE(doc.extras().text(9, Ex::Vox), QStringLiteral("on"));
+
+    action(w.get(), "N13")->trigger();
+    QVERIFY(vox->isVisible());
+    QCOMPARE(doc.extras().text(1, Ex::Vox), QStringLiteral("OFF"));
+    QCOMPARE(w->appSettings().linkMode(), 13);
+}
+
+void TestMainWindow::portAndFastLinkAreStored() {
+    UiFixture f;
+    {
+        auto w = f.start();
+        action(w.get(), "COM31")->trigger();
+        QVERIFY(!action(w.get(), "COM11")->isChecked());
+        action(w.get(), "FastLink1")->trigger();
+        QVERIFY(action(w.get(), "FastLink1")->isChecked());
+    }
+    {
+        QSettings ini(f.iniPath(), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("open/com")).toInt(), 3);
+        QCOMPARE(ini.value(QStringLiteral("open/fastlink")).toInt(), 1);
+    }
+    auto w = f.start();
+    QVERIFY(action(w.get(), "COM31")->isChecked());
+    QVERIFY(action(w.get(), "FastLink1")->isChecked());
+    QCOMPARE(w->appSettings().port(), 3);
+}
+
+void TestMainWindow::languageSwitch_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<QString>("fastLink");
+    QTest::addColumn<QString>("channelTab");
+    QTest::addColumn<QString>("header1");
+    QTest::newRow("chinese") << "Chinese1"
+                             << "文件(&F)"
+                             << "帮助(&H)"
+                             << "快速通信"
+                             << "信道编辑"
+                             << "接收频率";
+    QTest::newRow("english") << "English1"
+                             << "&File"
+                             << "&Help"
+                             << "Fast Link"
+                             << "Channel List"
+                             << "RX Freq.";
+    QTest::newRow("taiwan") << "Chinese2"
+                            << "檔案(&F)"
+                            << "說明(&H)"
+                            << "快速通訊"
+                            << "頻道編輯"
+                            << "接收頻率";
+}
+
+void TestMainWindow::languageSwitch() {
+    QFETCH(QString, item);
+    UiFixture f;
+    auto w = f.start();
+    action(w.get(), "Chinese1")->trigger();
+    action(w.get(), item.toLatin1().constData())->trigger();
+
+    for (const char* other : {"Chinese1", "English1", "Chinese2"})
+        QCOMPARE(action(w.get(), other)->isChecked(), item == QLatin1String(other));
+    QTEST(find<QMenu>(w.get(), "fefs1")->title(), "fileMenu");
+    QTEST(find<QMenu>(w.get(), "H1")->title(), "help");
+    // The help item takes the menu's text as it is; the about item gets "..." appended.
+    QCOMPARE(action(w.get(), "H2")->text(), find<QMenu>(w.get(), "H1")->title());
+    QVERIFY(action(w.get(), "A1")->text().endsWith(QStringLiteral("...")));
+    QTEST(action(w.get(), "FastLink1")->text(), "fastLink");
+    QTEST(find<QTabWidget>(w.get(), "bsSkinPageControl1")->tabText(0), "channelTab");
+    QTEST(w->document().channels().text(0, Ch::RxFreq), "header1");
+    QCOMPARE(w->document().channels().text(0, Ch::Dtmf), QStringLiteral("DTMF"));
+    QVERIFY(find<QLabel>(w.get(), "bsSkinStdLabel4")->text() != QStringLiteral("bsSkinStdLabel4"));
+    QCOMPARE(find<QTableWidget>(w.get(), "bsSkinStringGrid1")->item(0, 1)->text().isEmpty(), false);
+    // The messages and the link window follow the language too.
+    QCOMPARE(w->messageDialog()->findChild<QPushButton*>(QStringLiteral("bsSkinButton2"))->text(),
+             LanguageTable::load(f.languageDir(),
+                                 item == QLatin1String("Chinese1")   ? QStringLiteral("chinese")
+                                 : item == QLatin1String("English1") ? QStringLiteral("english")
+                                                                     : QStringLiteral("taiwan"))
+                 ->text(8));
+    QVERIFY(w->linkWindow()
+                ->findChild<QLabel*>(QStringLiteral("bsSkinStatusPanel1"))
+                ->text()
+                .startsWith(QStringLiteral("     ")));
+    QCOMPARE(w->windowTitle(), QStringLiteral("RQ-7200S"));
+}
+
+void TestMainWindow::languageSwitchKeepsListsAndRetranslatesCells() {
+    UiFixture f;
+    auto w = f.start();
+    ConfigDocument& doc = w->document();
+    doc.channels().setText(1, Ch::RxFreq, QStringLiteral("438.12500"));
+    doc.FillNewChannel(1);
+    doc.channels().setText(1, Ch::RxTone, QStringLiteral("67.0"));
+    doc.channels().setText(1, Ch::TxTone, QStringLiteral("D023N"));
+    auto* tot = find<QComboBox>(w.get(), "bsSkinComboBox10");
+    auto* pttId = find<QComboBox>(w.get(), "bsSkinComboBox27");
+    doc.settings().setIndex(Setting::PttId, 2);
+    QCOMPARE(tot->currentIndex(), 3);
+
+    action(w.get(), "Chinese1")->trigger();
+    QCOMPARE(tot->currentIndex(), 3);
+    QCOMPARE(tot->currentText(), QStringLiteral("3分钟"));
+    QCOMPARE(tot->itemText(0), QStringLiteral("禁用"));
+    QCOMPARE(pttId->currentIndex(), 2);
+    QCOMPARE(pttId->currentText(), QStringLiteral("两者"));
+    QCOMPARE(doc.channels().text(1, Ch::Power), QStringLiteral("高功率"));
+    QCOMPARE(doc.channels().text(1, Ch::ScanAdd), QStringLiteral("启用"));
+    QCOMPARE(doc.channels().text(1, Ch::RxTone), QStringLiteral("67.0"));
+    QCOMPARE(doc.channels().text(1, Ch::TxTone), QStringLiteral("D023N"));
+    QCOMPARE(doc.channels().text(2, Ch::Power), QString());
+
+    action(w.get(), "English1")->trigger();
+    QCOMPARE(tot->currentText(), QStringLiteral("3min"));
+    QCOMPARE(doc.channels().text(1, Ch::Bandwidth), QStringLiteral("Wide"));
+    QCOMPARE(find<QComboBox>(w.get(), "bsSkinComboBox13")->itemText(3), QStringLiteral("SCAN"));
+}
+
+void TestMainWindow::missingLanguageMovesOnlyTheCheckMark() {
+    UiFixture f;
+    f.removeLanguage("taiwan");
+    auto w = f.start();
+    const QString fileMenu = find<QMenu>(w.get(), "fefs1")->title();
+    const QString off = w->document().texts().TextOff;
+    action(w.get(), "Chinese2")->trigger();
+    QVERIFY(action(w.get(), "Chinese2")->isChecked());
+    QVERIFY(!action(w.get(), "English1")->isChecked());
+    QCOMPARE(find<QMenu>(w.get(), "fefs1")->title(), fileMenu);
+    QCOMPARE(w->document().texts().TextOff, off);
+}
+
+void TestMainWindow::newDocument_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("ok") << true;
+    QTest::newRow("cancel") << false;
+}
+
+void TestMainWindow::newDocument() {
+    QFETCH(bool, ok);
+    UiFixture f;
+    auto w = f.start();
+    ConfigDocument& doc = w->document();
+    RadioSettings& s = doc.settings();
+    s.selectOrAppend(Setting::BandRx, QStringLiteral("136-174MHz"));
+    s.setIndex(Setting::Apo, 12);
+    s.setOn(Setting::ExpFreq, true);
+    s.setIndex(Setting::Band, 0);
+    s.setText(callEntry(4), QStringLiteral("555"));
+    s.setIndex(Setting::KeyAssignment1, 6);
+    doc.channels().setText(3, Ch::RxFreq, QStringLiteral("438.12500"));
+    doc.FillNewChannel(3);
+    auto* grid = find<CallListGrid>(w.get(), "bsSkinStringGrid1");
+    action(w.get(), "DTMF1")->trigger();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(2, 1)).center());
+    QVERIFY(grid->editor()->isVisible());
+
+    DialogAnswers answers(ok);
+    find<QToolButton>(w.get(), "bsSkinSpeedButton1")->click();
+    QCOMPARE(answers.asked, 1);
+    QCOMPARE(answers.lastTitle, doc.texts().TextConfirmTitle);
+    QCOMPARE(answers.lastPrompt, doc.texts().TextConfirmPrompt);
+    QVERIFY(!grid->editor()->isVisible());
+    QCOMPARE(w->messageDialog()->mode(), ok ? MessageMode::Notice : MessageMode::NewDocument);
+
+    auto* apo = find<QComboBox>(w.get(), "bsSkinComboBox1");
+    auto* band = find<QComboBox>(w.get(), "bsSkinComboBox22");
+    if (ok) {
+        QCOMPARE(apo->currentIndex(), 0);
+        QVERIFY(!s.isOn(Setting::ExpFreq));
+        QCOMPARE(band->currentIndex(), 1);
+        QVERIFY(!band->isEnabled());
+        QCOMPARE(s.text(callEntry(4)), QString());
+        QCOMPARE(doc.channels().text(3, Ch::RxFreq), QString());
+        QCOMPARE(doc.channels().text(3, Ch::More), QStringLiteral(">>"));
+    } else {
+        QCOMPARE(apo->currentIndex(), 12);
+        QCOMPARE(band->currentIndex(), 0);
+        QVERIFY(band->isEnabled());
+        QCOMPARE(s.text(callEntry(4)), QStringLiteral("555"));
+        QCOMPARE(doc.channels().text(3, Ch::Power), QStringLiteral("High"));
+    }
+    // Never touched by the reset.
+    QCOMPARE(s.currentText(Setting::BandRx), QStringLiteral("136-174MHz"));
+    QCOMPARE(s.index(Setting::KeyAssignment1), 6);
+    QCOMPARE(w->windowTitle(), QStringLiteral("RQ-7200S"));
+}
+
+void TestMainWindow::captionChanges() {
+    UiFixture f;
+    auto w = f.start();
+    RadioSettings& s = w->document().settings();
+    for (Setting band : {Setting::BandRx, Setting::BandTx, Setting::BandRx1, Setting::BandTx1}) {
+        s.selectOrAppend(band, QStringLiteral("400-470MHz"));
+        s.selectOrAppend(band, QStringLiteral("136-174MHz"));
+    }
+    const auto choose = [&](const char* name, int index) {
+        auto* box = find<QComboBox>(w.get(), name);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    };
+    choose("bsSkinComboBox21", 0); // band 1 transmit
+    choose("bsSkinComboBox13", 1); // a side key
+    QCOMPARE(w->windowTitle(), QStringLiteral("RQ-7200S"));
+    choose("bsSkinComboBox11", 0); // band 2 transmit
+    QCOMPARE(w->windowTitle(), MainWindow::FullVersionCaption());
+    QCOMPARE(MainWindow::FullVersionCaption(),
+             QStringLiteral("RQ-7200S V") + QStringLiteral(RQ_VERSION));
+}
+
+void TestMainWindow::openAndSave() {
+    UiFixture f;
+    auto w = f.start();
+    ConfigDocument& doc = w->document();
+    doc.channels().setText(5, Ch::RxFreq, QStringLiteral("440.00000"));
+    doc.FillNewChannel(5);
+    doc.settings().setIndex(Setting::Apo, 11);
+    const QString path = f.dir.filePath(QStringLiteral("saved.q42"));
+    QStringList titles;
+    MainWindow::testFileName = [&](const QString& title) {
+        titles += title;
+        return path;
+    };
+    action(w.get(), "segs1")->trigger();
+    QVERIFY(QFile::exists(path));
+
+    {
+        DialogAnswers answers(true);
+        action(w.get(), "fsef1")->trigger();
+    }
+    QCOMPARE(doc.channels().text(5, Ch::RxFreq), QString());
+    QCOMPARE(w->windowTitle(), QStringLiteral("RQ-7200S"));
+    find<QToolButton>(w.get(), "bsSkinSpeedButton2")->click();
+    QCOMPARE(titles, QStringList({QStringLiteral("保存"), QStringLiteral("打开")}));
+    QCOMPARE(doc.channels().text(5, Ch::RxFreq), QStringLiteral("440.00000"));
+    QCOMPARE(doc.settings().index(Setting::Apo), 11);
+    QCOMPARE(w->windowTitle(), MainWindow::FullVersionCaption());
+
+    // A file that cannot be written is reported, not passed over.
+    DialogAnswers answers(true);
+    MainWindow::testFileName = [&](const QString&) {
+        return f.dir.filePath(QStringLiteral("missing/dir/x.q42"));
+    };
+    action(w.get(), "segs1")->trigger();
+    QCOMPARE(answers.asked, 1);
+    QCOMPARE(answers.lastTitle, doc.texts().TextErrorTitle);
+    QVERIFY(!answers.lastPrompt.isEmpty());
+    MainWindow::testFileName = nullptr;
+}
+
+void TestMainWindow::aboutBoxShowsTheLanguage() {
+    UiFixture f;
+    auto w = f.start();
+    action(w.get(), "Chinese1")->trigger();
+    AboutBox* about = w->aboutBox();
+    QCOMPARE(about->objectName(), QStringLiteral("aboutForm"));
+    QCOMPARE(about->size(), QSize(402, 242));
+    QCOMPARE(about->windowTitle(), QStringLiteral("关于..."));
+    QVERIFY(about->findChild<QLabel*>(QStringLiteral("bsSkinStdLabel3"))->text() !=
+            QStringLiteral("bsSkinStdLabel3"));
+    QTimer::singleShot(0, about, [about] {
+        QVERIFY(about->isVisible());
+        about->findChild<QPushButton*>(QStringLiteral("bsSkinButton2"))->click();
+    });
+    action(w.get(), "A1")->trigger();
+    QVERIFY(!about->isVisible());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

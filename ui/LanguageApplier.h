@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+class QWidget;
+
+namespace rq {
+
+class ConfigDocument;
+class LanguageTable;
+
+// The four windows a language reaches; elements are looked up by objectName within each.
+struct LanguageWindows {
+    QWidget* main = nullptr;
+    QWidget* about = nullptr;
+    QWidget* link = nullptr;
+    QWidget* message = nullptr;
+};
+
+// The window side of ApplyLanguage: puts each text of a language table into the captions that
+// its id names, then lets the document take its slots, lists and channel words, then rebuilds
+// the lists that the windows fill from the slots.
+class LanguageApplier {
+public:
+    LanguageApplier(ConfigDocument& document, LanguageWindows windows);
+
+    // Nothing changes when "<directory>/<baseName>.lang" does not exist; returns false then.
+    bool apply(const QString& directory, const QString& baseName);
+    void apply(const LanguageTable& table);
+
+    // The language id of the fast link menu item.
+    static constexpr int kFastLinkId = 160;
+
+private:
+    void rebuildSlotLists();
+
+    ConfigDocument& m_document;
+    LanguageWindows m_windows;
+};
+
+} // namespace rq

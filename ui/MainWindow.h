@@ -1,0 +1,105 @@
+#pragma once
+
+#include "document/ConfigDocument.h"
+#include "storage/AppSettings.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QLabel;
+class QTabWidget;
+class QToolBar;
+
+namespace rq {
+
+class AboutBox;
+class HostedPages;
+class DtmfPage;
+class FunctionOptionsPage;
+class LanguageApplier;
+class LinkWindow;
+class MainMenu;
+class MessageDialog;
+
+// The main window (form1): menus, toolbar, the six pages, the status bar, and the commands.
+// It owns the document and the three secondary windows for the whole run.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    enum Page { ChannelsPage, FunctionsPage, DtmfOptionsPage, SingleChannel, SideKeys, Bands };
+    enum class LinkDirection { Read = 1, Write = 2 };
+
+    // myini.ini and the language tables live beside the executable unless told otherwise.
+    explicit MainWindow(const QString& settingsPath = QString(),
+                        const QString& languageDirectory = QString(), QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    static QString FullVersionCaption();
+
+    ConfigDocument& document() { return m_document; }
+    const AppSettings& appSettings() const { return m_appSettings; }
+    MessageDialog* messageDialog() const { return m_message; }
+    AboutBox* aboutBox() const { return m_about; }
+    LinkWindow* linkWindow() const { return m_link; }
+    MainMenu* mainMenu() const { return m_menu; }
+
+    void ApplyLanguage(const QString& baseName);
+
+    // Answers the open and save dialogs in place of the user when set; an empty name cancels.
+    static std::function<QString(const QString& title)> testFileName;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void buildToolBar();
+    void buildPages();
+    void buildStatusBar();
+    void connectCommands();
+    void loadAppSettings();
+    bool saveAppSettings(QString* error);
+
+    // Commands.
+    void newDocument();
+    void resetDocument();
+    void clearAllChannels();
+    void openFile();
+    void saveFile();
+    void transferRadio(LinkDirection direction);
+    void showPage(int page);
+    void choosePort(int port);
+    void chooseLinkMode(int mode);
+    void chooseLanguage(const QString& actionName, const QString& baseName);
+    void chooseSkin(int skin);
+    void showHelp();
+    void showAbout();
+    void onPageChanged(int page);
+
+    QString askFileName(const QString& title, bool forSaving);
+    void check(const QString& actionName);
+    void notifyError(const QString& prompt);
+
+    QString m_settingsPath;
+    QString m_languageDirectory;
+    ConfigDocument m_document;
+    AppSettings m_appSettings;
+    bool m_appSettingsSaved = false;
+    bool m_shown = false;
+
+    MainMenu* m_menu = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QTabWidget* m_pages = nullptr;
+    QLabel* m_status = nullptr;
+    HostedPages* m_hosted = nullptr;
+    FunctionOptionsPage* m_functionsPage = nullptr;
+    DtmfPage* m_dtmfPage = nullptr;
+    AboutBox* m_about = nullptr;
+    LinkWindow* m_link = nullptr;
+    MessageDialog* m_message = nullptr;
+    LanguageApplier* m_language = nullptr;
+};
+
+} // namespace rq

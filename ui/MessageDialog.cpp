@@ -1,0 +1,83 @@
+#include "ui/MessageDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace rq {
+
+std::function<bool(const MessageDialog&)> MessageDialog::testAnswer;
+
+MessageDialog::MessageDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("message1"));
+    setWindowTitle(QStringLiteral("警告"));
+    setFixedSize(334, 161);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* icon = new QLabel;
+    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+    icon->setFixedSize(48, 48);
+
+    m_prompt = new QLabel;
+    m_prompt->setObjectName(QStringLiteral("cap1"));
+    m_prompt->setAlignment(Qt::AlignCenter);
+    m_prompt->setWordWrap(true);
+    QFont font = m_prompt->font();
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    m_prompt->setFont(font);
+
+    auto* ok = new QPushButton(QStringLiteral("确定"));
+    ok->setObjectName(QStringLiteral("bsSkinButton1"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("取消"));
+    cancel->setObjectName(QStringLiteral("bsSkinButton2"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon, 0, Qt::AlignTop);
+    top->addSpacing(8);
+    top->addWidget(m_prompt, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addSpacing(24);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 12);
+    layout->addLayout(top, 1);
+    layout->addLayout(buttons);
+}
+
+bool MessageDialog::ask(const QString& title, const QString& prompt, MessageMode mode) {
+    setWindowTitle(title);
+    m_prompt->setText(prompt);
+    m_mode = mode;
+    const bool ok = testAnswer ? testAnswer(*this) : exec() == QDialog::Accepted;
+    if (!ok)
+        return false;
+    // The mode is consumed by the OK that carries it out.
+    m_mode = MessageMode::Notice;
+    if (mode == MessageMode::NewDocument && m_newDocument)
+        m_newDocument();
+    else if (mode == MessageMode::ClearChannels && m_clearChannels)
+        m_clearChannels();
+    return true;
+}
+
+void MessageDialog::setModeAction(MessageMode mode, std::function<void()> action) {
+    if (mode == MessageMode::NewDocument)
+        m_newDocument = std::move(action);
+    else if (mode == MessageMode::ClearChannels)
+        m_clearChannels = std::move(action);
+}
+
+QString MessageDialog::prompt() const {
+    return m_prompt->text();
+}
+
+} // namespace rq
