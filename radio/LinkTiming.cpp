@@ -5,7 +5,7 @@
 namespace rq {
 
 int LinkTiming::wait(int milliseconds) const {
-    if (m_mode != Mode::Scaled)
+    if (m_mode == Mode::Standard || m_factor == 1.0)
         return milliseconds;
     const double scaled = std::ceil(milliseconds * m_factor);
     if (!(scaled >= 1))

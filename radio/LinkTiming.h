@@ -9,7 +9,8 @@ public:
     enum class Mode { Standard, Fast, Scaled };
 
     static LinkTiming standard() { return LinkTiming(Mode::Standard, 1.0); }
-    static LinkTiming fast() { return LinkTiming(Mode::Fast, 1.0); }
+    // A factor below 1 also shortens the waits (tests).
+    static LinkTiming fast(double factor = 1.0) { return LinkTiming(Mode::Fast, factor); }
     static LinkTiming scaled(double factor) { return LinkTiming(Mode::Scaled, factor); }
 
     Mode mode() const { return m_mode; }

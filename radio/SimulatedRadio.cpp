@@ -246,7 +246,10 @@ void SimulatedRadio::answer(const QByteArray& frame) {
 QByteArray SimulatedRadio::answerRead(int address, int length) {
     if (nextIsBusy())
         return shortFrame(kBusy);
-    if (address == m_options.nonDataAddress && countDown(m_nonData, m_options.nonDataTimes))
+    const bool badChecksum = address == m_options.badChecksumAddress &&
+                             countDown(m_badChecksums, m_options.badChecksumTimes);
+    if (!badChecksum && address == m_options.nonDataAddress &&
+        countDown(m_nonData, m_options.nonDataTimes))
         return shortFrame(kAck);
     QByteArray reply;
     reply.append(static_cast<char>(kData));
@@ -255,8 +258,7 @@ QByteArray SimulatedRadio::answerRead(int address, int length) {
     reply.append(static_cast<char>(address & 0xFF));
     reply += read(address, length);
     reply = withChecksum(reply);
-    if (address == m_options.badChecksumAddress &&
-        countDown(m_badChecksums, m_options.badChecksumTimes))
+    if (badChecksum)
         reply.back() = static_cast<char>(~reply.back());
     return reply;
 }

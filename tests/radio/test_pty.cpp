@@ -1,0 +1,102 @@
+#include "RadioTestSupport.h"
+
+#include "radio/MemoryMap.h"
+#include "radio/PtyRadioServer.h"
+#include "radio/QtSerialPortAdapter.h"
+#include "radio/RadioProcedure.h"
+#include "radio/SimulatedRadio.h"
+
+#include <QtTest>
+
+using namespace rq;
+using radiotest::compareDocuments;
+using radiotest::richDocument;
+
+// The real serial path: QSerialPort on the slave side of a pseudo-terminal, the simulated radio
+// on the master side.
+class TestPty : public QObject {
+    Q_OBJECT
+private slots:
+    void readAndWrite_data();
+    void readAndWrite();
+    void exclusiveOpen();
+    void pulledCable();
+};
+
+void TestPty::readAndWrite_data() {
+    QTest::addColumn<bool>("singleWire");
+    QTest::addColumn<bool>("fast");
+    QTest::newRow("two-wire, fast") << false << true;
+    QTest::newRow("single-wire, fast") << true << true;
+}
+
+void TestPty::readAndWrite() {
+    QFETCH(bool, singleWire);
+    QFETCH(bool, fast);
+    SimulatedRadioOptions radioOptions;
+    radioOptions.echo = singleWire;
+    SimulatedRadio radio(radioOptions);
+    PtyRadioServer server(radio);
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    QtSerialPortAdapter port(server.devicePath());
+    LinkOptions options;
+    options.singleWire = singleWire;
+    options.timing = fast ? LinkTiming::fast() : LinkTiming::scaled(0.1);
+    RadioProcedure procedure;
+
+    auto source = richDocument();
+    const LinkResult written = procedure.write(*source, port, options);
+    QVERIFY2(written.ok(), qPrintable(port.errorString()));
+    QCOMPARE(QString::fromLatin1(radio.read(0x0310, 16).toHex().toUpper()),
+             QStringLiteral("4381250043812500FF00FF00FFFFFF00"));
+
+    auto target = englishDocument();
+    QVERIFY(procedure.read(*target, port, options).ok());
+    compareDocuments(*target, *source);
+    QCOMPARE(radio.framesReceived().constLast(), QStringLiteral("64016F0A"));
+    port.close();
+}
+
+void TestPty::exclusiveOpen() {
+    SimulatedRadio radio;
+    PtyRadioServer server(radio);
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    QVERIFY(QtSerialPortAdapter::probe(server.devicePath()).ok);
+    {
+        QtSerialPortAdapter user(server.devicePath());
+        QVERIFY(user.open());
+        const PortProbeResult busy = QtSerialPortAdapter::probe(server.devicePath());
+        QVERIFY(!busy.ok);
+        QVERIFY(!busy.detail.isEmpty());
+        QtSerialPortAdapter second(server.devicePath());
+        QVERIFY(!second.open());
+    }
+    QVERIFY(QtSerialPortAdapter::probe(server.devicePath()).ok);
+    QVERIFY(!QtSerialPortAdapter::probe(QStringLiteral("/dev/rq7200s-no-such-port")).ok);
+}
+
+void TestPty::pulledCable() {
+    SimulatedRadioOptions radioOptions;
+    radioOptions.silentAfterFrames = 30;
+    SimulatedRadio radio(radioOptions);
+    radio.write(MemoryMap::channelAddress(1),
+                QByteArray::fromHex("4381250043812500FF00FF00FFFFFF00"));
+    PtyRadioServer server(radio);
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    QtSerialPortAdapter port(server.devicePath());
+    LinkOptions options;
+    options.timing = LinkTiming::fast();
+    RadioProcedure procedure;
+    auto doc = englishDocument();
+    const LinkResult result = procedure.read(*doc, port, options);
+    QCOMPARE(result.status, LinkResult::Status::LinkError);
+    QCOMPARE(result.message, doc->texts().TextLinkError);
+    QCOMPARE(doc->channels().text(1, ChannelTable::RxFreq), QStringLiteral("438.12500"));
+    QCOMPARE(radio.framesReceived().constLast(), QStringLiteral("64016F0A"));
+}
+
+QTEST_GUILESS_MAIN(TestPty)
+#include "test_pty.moc"
