@@ -52,11 +52,12 @@ public:
     bool visible(rq::InlineEditor e) const { return editor(e).visible; }
 
     // A user's click on a cell: select-cell, the move when allowed, then the click.
+    // A refused move ends the event: no click follows.
     void clickCell(int c, int r) {
-        if (editing->selectCell()) {
-            col = c;
-            row = r;
-        }
+        if (!editing->selectCell())
+            return;
+        col = c;
+        row = r;
         editing->click();
     }
     void doubleClickCell(int c, int r) {
@@ -119,14 +120,14 @@ public:
     void setGridCell(int c, int r) override {
         if (c == col && r == row)
             return;
-        if (editing->selectCell()) {
-            col = c;
-            row = r;
-            if (row < topRow)
-                topRow = row;
-            if (row >= topRow + kVisibleRows)
-                topRow = row - kVisibleRows + 1;
-        }
+        if (!editing->selectCell())
+            return;
+        col = c;
+        row = r;
+        if (row < topRow)
+            topRow = row;
+        if (row >= topRow + kVisibleRows)
+            topRow = row - kVisibleRows + 1;
         editing->click();
     }
     void focusGrid() override { editorFocused = false; }

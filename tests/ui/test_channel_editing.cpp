@@ -39,6 +39,10 @@ struct Rig {
     }
 };
 
+QStringList words(const char* list) {
+    return QString::fromLatin1(list).split(QLatin1Char(' '));
+}
+
 } // namespace
 
 class TestChannelEditing : public QObject {
@@ -89,9 +93,8 @@ void TestChannelEditing::typedFrequencyBecomesChannel() {
                                   QStringLiteral("OFF"),       QString()};
     for (int c = Ch::RxFreq; c <= Ch::Alias; ++c)
         QCOMPARE(rig.ch().text(3, c), expected.at(c - 1));
-    const QStringList extras = {QStringLiteral("ON"),  QStringLiteral("OFF"),
-                                QStringLiteral("OFF"), QStringLiteral("0"),
-                                QStringLiteral("0"),   QStringLiteral("OFF"),
+    const QStringList extras = {QStringLiteral("ON"), QStringLiteral("OFF"), QStringLiteral("OFF"),
+                                QStringLiteral("0"),  QStringLiteral("0"),   QStringLiteral("OFF"),
                                 QStringLiteral("OFF")};
     for (int c = Ex::TailElim; c <= Ex::ShowAlias; ++c)
         QCOMPARE(rig.ex().text(3, c), extras.at(c - 1));
@@ -99,7 +102,7 @@ void TestChannelEditing::typedFrequencyBecomesChannel() {
 
     // A later change of the receive frequency leaves the transmit frequency alone.
     rig.view.clickCell(Ch::RxFreq, 3);
-    rig.typeOnGrid(QStringLiteral("43"));
+    rig.typeOnGrid(QStringLiteral("430"));
     rig.view.clickCell(Ch::Power, 3);
     QCOMPARE(rig.ch().text(3, Ch::RxFreq), QStringLiteral("430.00000"));
     QCOMPARE(rig.ch().text(3, Ch::TxFreq), QStringLiteral("400.00000"));
@@ -110,16 +113,26 @@ void TestChannelEditing::normalisationThroughEditor_data() {
     QTest::addColumn<int>("band");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("below the band") << 4 << 1 << "380" << "400.00000";
-    QTest::newRow("upper limit itself") << 4 << 1 << "470" << "470.00000";
-    QTest::newRow("above, 25 kHz") << 4 << 1 << "470.001" << "469.97500";
-    QTest::newRow("above, 12.5 kHz") << 3 << 1 << "470.001" << "469.98750";
-    QTest::newRow("up to the next raster point") << 4 << 1 << "430.0063" << "430.01000";
-    QTest::newRow("6.25 kHz point stays") << 4 << 1 << "430.00625" << "430.00625";
-    QTest::newRow("point after four digits") << 4 << 1 << "4001." << "469.97500";
-    QTest::newRow("early and second points swallowed") << 4 << 1 << "4.3.0.1.5" << "469.97500";
-    QTest::newRow("band 2 limits") << 4 << 0 << "450" << "173.97500";
-    QTest::newRow("backspace while typing") << 4 << 1 << "4399\b8" << "439.80000";
+    QTest::newRow("below the band") << 4 << 1 << "380"
+                                    << "400.00000";
+    QTest::newRow("upper limit itself") << 4 << 1 << "470"
+                                        << "470.00000";
+    QTest::newRow("above, 25 kHz") << 4 << 1 << "470.001"
+                                   << "469.97500";
+    QTest::newRow("above, 12.5 kHz") << 3 << 1 << "470.001"
+                                     << "469.98750";
+    QTest::newRow("up to the next raster point") << 4 << 1 << "430.0063"
+                                                 << "430.01000";
+    QTest::newRow("6.25 kHz point stays") << 4 << 1 << "430.00625"
+                                          << "430.00625";
+    QTest::newRow("point after four digits") << 4 << 1 << "4001."
+                                             << "469.97500";
+    QTest::newRow("early and second points swallowed") << 4 << 1 << "4.3.0.1.5"
+                                                       << "430.15000";
+    QTest::newRow("band 2 limits") << 4 << 0 << "450"
+                                   << "173.97500";
+    QTest::newRow("backspace while typing") << 4 << 1 << "4390\b.8"
+                                            << "439.80000";
 }
 
 void TestChannelEditing::normalisationThroughEditor() {
@@ -216,21 +229,35 @@ void TestChannelEditing::togglesOnlyExistingChannels_data() {
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("power high") << 5 << "High" << "Low";
-    QTest::newRow("power low") << 5 << "Low" << "High";
-    QTest::newRow("power unknown") << 5 << "x" << "High";
-    QTest::newRow("bandwidth wide") << 6 << "Wide" << "Narrow";
-    QTest::newRow("bandwidth unknown") << 6 << "" << "Wide";
-    QTest::newRow("scan on") << 7 << "ON" << "OFF";
-    QTest::newRow("scan off") << 7 << "OFF" << "ON";
-    QTest::newRow("dtmf unknown") << 8 << "on" << "OFF";
-    QTest::newRow("ptt id off") << 9 << "OFF" << "ON";
+    QTest::addColumn<QString>("again");
+    QTest::newRow("power high") << 5 << "High"
+                                << "Low"
+                                << "High";
+    QTest::newRow("power unknown") << 5 << "x"
+                                   << "High"
+                                   << "Low";
+    QTest::newRow("bandwidth wide") << 6 << "Wide"
+                                    << "Narrow"
+                                    << "Wide";
+    QTest::newRow("bandwidth empty") << 6 << ""
+                                     << "Wide"
+                                     << "Narrow";
+    QTest::newRow("scan on") << 7 << "ON"
+                             << "OFF"
+                             << "ON";
+    QTest::newRow("dtmf unknown") << 8 << "on"
+                                  << "OFF"
+                                  << "ON";
+    QTest::newRow("ptt id off") << 9 << "OFF"
+                                << "ON"
+                                << "OFF";
 }
 
 void TestChannelEditing::togglesOnlyExistingChannels() {
     QFETCH(int, col);
     QFETCH(QString, before);
     QFETCH(QString, after);
+    QFETCH(QString, again);
     Rig rig;
     rig.makeChannel(8, QStringLiteral("440.00000"));
     rig.ch().setText(8, col, before);
@@ -238,19 +265,17 @@ void TestChannelEditing::togglesOnlyExistingChannels() {
     QCOMPARE(rig.ch().text(8, col), after);
     // Clicking the selected cell again toggles again.
     rig.view.clickCell(col, 8);
-    QCOMPARE(rig.ch().text(8, col), before.isEmpty() || before == QLatin1String("x") ||
-                                            before == QLatin1String("on")
-                                        ? rig.ch().text(8, col)
-                                        : before);
+    QCOMPARE(rig.ch().text(8, col), again);
 
-    // An empty row changes nothing even when stray texts stand in it.
-    rig.ch().setText(9, col, before);
+    // A row without receive frequency is no channel, whatever stands in it.
+    rig.ch().setText(9, col, QStringLiteral("High"));
     rig.view.clickCell(col, 9);
-    QCOMPARE(rig.ch().text(9, col), QString()); // the commit of row 9 emptied it first
-    rig.view.clickCell(col, 9);
-    QCOMPARE(rig.ch().text(9, col), QString());
+    QCOMPARE(rig.ch().text(9, col), QStringLiteral("High"));
     for (int e = 0; e < 3; ++e)
         QVERIFY(!rig.view.editors[e].visible);
+    // Its next commit empties it.
+    rig.view.clickCell(col, 9);
+    QCOMPARE(rig.ch().text(9, col), QString());
 }
 
 void TestChannelEditing::keysAndWheelNeverToggle() {
@@ -525,7 +550,7 @@ void TestChannelEditing::editorsWriteOnlyTheirOwnColumns() {
 void TestChannelEditing::commitBeforeFileAndRadio() {
     Rig rig;
     rig.view.clickCell(Ch::RxFreq, 1);
-    rig.typeOnGrid(QStringLiteral("41"));
+    rig.typeOnGrid(QStringLiteral("410"));
     // The page switch hid the editor; the pending row is committed all the same.
     rig.editing->pageShown();
     QVERIFY(rig.editing->commitAndHideEditors());
@@ -548,14 +573,13 @@ void TestChannelEditing::autoFillRuns_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QStringList>("run");
     QTest::newRow("wraps past the upper limit")
-        << 4 << 1 << "469.95000"
-        << QStringList{"469.97500", "470.00000", "400.00000", "400.02500"};
-    QTest::newRow("6.25 kHz steps") << 1 << 1 << "400.00000"
-                                    << QStringList{"400.00625", "400.01250", "400.01875"};
+        << 4 << 1 << "469.95000" << words("469.97500 470.00000 400.00000 400.02500");
+    QTest::newRow("6.25 kHz steps")
+        << 1 << 1 << "400.00000" << words("400.00625 400.01250 400.01875");
     QTest::newRow("12.5 kHz up to the limit")
-        << 3 << 1 << "469.97500" << QStringList{"469.98750", "470.00000", "400.00000"};
+        << 3 << 1 << "469.97500" << words("469.98750 470.00000 400.00000");
     QTest::newRow("band 1 computed, band 2 applied")
-        << 4 << 0 << "173.95000" << QStringList{"174.00000", "174.00000", "174.00000"};
+        << 4 << 0 << "469.97500" << words("173.97500 174.00000 173.97500");
 }
 
 void TestChannelEditing::autoFillRuns() {
@@ -567,8 +591,8 @@ void TestChannelEditing::autoFillRuns() {
     AutoFill fill(*rig.editing);
     rig.doc.settings().setIndex(Setting::Step, step);
     rig.doc.settings().setIndex(Setting::Band, band);
-    rig.makeChannel(1, start);
     rig.view.clickCell(Ch::Power, 1);
+    rig.makeChannel(1, start);
     rig.ex().setText(3, Ex::Vox, QStringLiteral("ON")); // overwritten by the run
 
     fill.press();
@@ -604,7 +628,7 @@ void TestChannelEditing::autoFillPressCases() {
 
     // A press on a pending row only commits it.
     rig.view.clickCell(Ch::RxFreq, 3);
-    rig.typeOnGrid(QStringLiteral("43"));
+    rig.typeOnGrid(QStringLiteral("430"));
     fill.press();
     fill.release();
     QCOMPARE(rig.ch().text(3, Ch::RxFreq), QStringLiteral("430.00000"));

@@ -1,0 +1,378 @@
+#include "ui/ChannelPage.h"
+
+#include "document/ConfigDocument.h"
+#include "document/ToneList.h"
+#include "ui/AutoFill.h"
+#include "ui/ChannelEditing.h"
+#include "ui/ChannelFrequencyEdit.h"
+#include "ui/FilteredLineEdit.h"
+#include "widgets/AlignedStringGrid.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rq {
+
+using Ch = ChannelTable;
+
+namespace {
+
+constexpr int kAliasBytes = 6;
+constexpr int kFrequencyChars = 9;
+constexpr int kToneListRows = 15;
+const QSize kFrequencyEditorSize(72, 18);
+const QSize kAliasEditorSize(60, 18);
+constexpr int kToneListWidth = 74;
+const QSize kButtonSize(75, 25);
+const QSize kGridArea(776, 404);
+
+const char* const kGridDescription = ":/grids/channel_grid.desc";
+
+// The design word of the off slot, used until a language has been applied.
+QString offWord(const ConfigDocument& doc) {
+    return doc.texts().TextOff.isEmpty() ? QStringLiteral("禁用") : doc.texts().TextOff;
+}
+
+bool isNavigationKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ChannelPage::ChannelPage(ConfigDocument& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
+    setObjectName(QStringLiteral("bsSkinTabSheet1"));
+    m_gridPanel = new QWidget(this);
+    m_gridPanel->setObjectName(QStringLiteral("bsSkinPanel1"));
+    m_gridPanel->setMinimumSize(kGridArea);
+    buildGrid();
+    buildEditors();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(6);
+    layout->addWidget(m_gridPanel, 1);
+    layout->addWidget(buildButtons());
+
+    m_editing = new ChannelEditing(m_doc, *this, this);
+    m_autoFill = new AutoFill(*m_editing, this);
+    connectGrid();
+    connect(m_editing, &ChannelEditing::noticeRaised, this, &ChannelPage::noticeRaised,
+            Qt::QueuedConnection);
+    connect(m_autoFill, &AutoFill::noticeRaised, this, &ChannelPage::noticeRaised,
+            Qt::QueuedConnection);
+    connect(m_editing, &ChannelEditing::singleChannelPageRequested, this,
+            &ChannelPage::singleChannelPageRequested);
+    connect(&m_doc, &ConfigDocument::languageApplied, this, &ChannelPage::onLanguageApplied);
+
+    connect(m_frequencyEditor, &ChannelFrequencyEdit::enterPressed, m_editing,
+            &ChannelEditing::frequencyEditorEnter);
+    connect(m_frequencyEditor, &ChannelFrequencyEdit::typed, m_editing,
+            &ChannelEditing::frequencyEditorChanged);
+    connect(m_toneList, &QComboBox::activated, m_editing, &ChannelEditing::tonePicked);
+    connect(m_aliasEditor, &FilteredLineEdit::enterPressed, m_editing,
+            &ChannelEditing::aliasEditorEnter);
+    connect(m_aliasEditor, &QLineEdit::textEdited, m_editing, &ChannelEditing::aliasEditorChanged);
+    connect(m_aliasEditor, &FilteredLineEdit::keyReleased, m_editing,
+            &ChannelEditing::aliasEditorChanged);
+}
+
+ChannelPage::~ChannelPage() = default;
+
+void ChannelPage::buildGrid() {
+    m_grid = new AlignedStringGrid(m_gridPanel);
+    m_grid->setObjectName(QStringLiteral("AlignedGrid1"));
+    m_grid->setModel(&m_doc.channels());
+    // The table has its fixed size; a paste never adds rows or columns to it.
+    m_grid->setMaximumRowCount(kChannelRows);
+    m_grid->setMaximumColumnCount(Ch::ColumnCount);
+
+    QFile description(QString::fromLatin1(kGridDescription));
+    if (description.open(QIODevice::ReadOnly | QIODevice::Text))
+        m_grid->loadDescription(QString::fromUtf8(description.readAll()));
+
+    auto* layout = new QVBoxLayout(m_gridPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_grid);
+}
+
+void ChannelPage::buildEditors() {
+    // Children of the grid's panel, created after the grid so that they lie above it.
+    m_frequencyEditor = new ChannelFrequencyEdit(m_gridPanel);
+    m_frequencyEditor->setObjectName(QStringLiteral("bsSkinEdit1"));
+    m_frequencyEditor->setFixedSize(kFrequencyEditorSize);
+    m_frequencyEditor->setAlignment(Qt::AlignCenter);
+    m_frequencyEditor->setMaxLength(kFrequencyChars);
+
+    m_toneList = new QComboBox(m_gridPanel);
+    m_toneList->setObjectName(QStringLiteral("ComboBox1"));
+    m_toneList->setFixedWidth(kToneListWidth);
+    m_toneList->setMaxVisibleItems(kToneListRows);
+    m_toneList->addItems(ToneList::entries(offWord(m_doc)));
+    m_toneList->setCurrentIndex(-1);
+    m_toneList->installEventFilter(this);
+
+    m_aliasEditor = new FilteredLineEdit(KeyFilter::Name, kAliasBytes, m_gridPanel);
+    m_aliasEditor->setObjectName(QStringLiteral("bsSkinEdit7"));
+    m_aliasEditor->setFixedSize(kAliasEditorSize);
+    m_aliasEditor->setAlignment(Qt::AlignCenter);
+    m_aliasEditor->setContextMenuPolicy(Qt::NoContextMenu);
+
+    for (InlineEditor e : {InlineEditor::Frequency, InlineEditor::Tone, InlineEditor::Alias})
+        editorWidget(e)->hide();
+}
+
+QWidget* ChannelPage::buildButtons() {
+    struct Button {
+        const char* name;
+        QString caption;
+        void (ChannelPage::*clicked)();
+    };
+    const Button buttons[] = {
+        {"bsSkinButton6", QStringLiteral("自动添加"), nullptr},
+        {"bsSkinButton9", QStringLiteral("清除信道"), &ChannelPage::onClearChannelsClicked},
+        {"bsSkinButton3", QStringLiteral("信道上移"), nullptr},
+        {"bsSkinButton4", QStringLiteral("信道下移"), nullptr},
+        {"bsSkinButton5", QStringLiteral("删除信道"), nullptr},
+    };
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("bsSkinPanel2"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const Button& b : buttons) {
+        auto* button = new QPushButton(b.caption, panel);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setMinimumSize(kButtonSize);
+        // Clicking a button leaves the keyboard with the grid.
+        button->setFocusPolicy(Qt::TabFocus);
+        row->addWidget(button);
+        if (b.clicked)
+            connect(button, &QPushButton::clicked, this, b.clicked);
+    }
+    row->addStretch(1);
+    return panel;
+}
+
+void ChannelPage::connectGrid() {
+    const auto button = [this](const char* name) {
+        return findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    m_fillButton = button("bsSkinButton6");
+    // The fill reacts to press and release (every mouse button), not to a click.
+    connect(m_fillButton, &QPushButton::pressed, m_autoFill, &AutoFill::press);
+    connect(m_fillButton, &QPushButton::released, m_autoFill, &AutoFill::release);
+    m_fillButton->installEventFilter(this);
+    connect(button("bsSkinButton3"), &QPushButton::clicked, m_editing, &ChannelEditing::moveUp);
+    connect(button("bsSkinButton4"), &QPushButton::clicked, m_editing, &ChannelEditing::moveDown);
+    connect(button("bsSkinButton5"), &QPushButton::clicked, m_editing,
+            &ChannelEditing::deleteChannel);
+
+    connect(m_grid, &AlignedStringGrid::selectCell, this, [this](int, int, bool* allow) {
+        *allow = m_editing->selectCell();
+        m_selectRefused = !*allow;
+    });
+    connect(m_grid, &AlignedStringGrid::clicked, this, [this] {
+        // A refused move ends there, as the notice it raised ends the event.
+        if (m_selectRefused) {
+            m_selectRefused = false;
+            return;
+        }
+        m_editing->click();
+    });
+    connect(m_grid, &AlignedStringGrid::doubleClicked, m_editing, &ChannelEditing::doubleClick);
+    connect(m_grid, &AlignedStringGrid::keyDown, this, [this](int* key, Qt::KeyboardModifiers) {
+        // Every key that moves the current cell walks over two-state cells without toggling.
+        if (isNavigationKey(*key))
+            m_editing->setSkipNextToggle(true);
+        m_editing->keyDown(*key);
+    });
+    connect(m_grid, &AlignedStringGrid::keyPress, this,
+            [this](QChar* key) { m_editing->keyPress(*key); });
+    const auto wheel = [this](Qt::KeyboardModifiers, const QPoint&, bool*) { m_editing->wheel(); };
+    connect(m_grid, &AlignedStringGrid::mouseWheelDown, this, wheel);
+    connect(m_grid, &AlignedStringGrid::mouseWheelUp, this, wheel);
+    connect(m_grid, &AlignedStringGrid::drawCell, this, &ChannelPage::scheduleEditorTracking);
+    connect(m_grid, &AlignedStringGrid::topLeftChanged, this, &ChannelPage::scheduleEditorTracking);
+}
+
+void ChannelPage::scheduleEditorTracking() {
+    // Once per paint, after it: hiding a widget while the grid paints would nest paints.
+    if (m_trackingQueued)
+        return;
+    m_trackingQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_trackingQueued = false;
+            m_editing->trackEditors();
+        },
+        Qt::QueuedConnection);
+}
+
+bool ChannelPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_toneList && event->type() == QEvent::FocusOut &&
+        ChannelFrequencyEdit::movesBetweenControls(static_cast<QFocusEvent*>(event))) {
+        m_editing->toneListLeft();
+    } else if (watched == m_fillButton && event->type() == QEvent::MouseButtonPress &&
+               static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+        m_autoFill->press();
+    } else if (watched == m_fillButton && event->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+        m_autoFill->release();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChannelPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        m_editing->pageShown();
+}
+
+void ChannelPage::hideEvent(QHideEvent* event) {
+    // A run must not go on behind another page.
+    m_autoFill->release();
+    QWidget::hideEvent(event);
+}
+
+void ChannelPage::onClearChannelsClicked() {
+    if (m_confirmClear && m_confirmClear())
+        clearAllChannels();
+}
+
+void ChannelPage::clearAllChannels() {
+    m_doc.ClearAllChannels();
+    m_editing->channelsCleared();
+    m_editing->hideToneAndFrequencyEditors();
+}
+
+void ChannelPage::afterReset() {
+    m_editing->setFrequencyEditorText(QString());
+    m_editing->channelsCleared();
+}
+
+bool ChannelPage::commitAndHideEditors() {
+    return m_editing->commitAndHideEditors();
+}
+
+void ChannelPage::hideToneAndFrequencyEditors() {
+    m_editing->hideToneAndFrequencyEditors();
+}
+
+void ChannelPage::onLanguageApplied() {
+    // The tone list's first entry is the off word; the selection is not restored.
+    const QSignalBlocker block(m_toneList);
+    m_toneList->setItemText(0, offWord(m_doc));
+}
+
+// --- ChannelEditorView -----------------------------------------------------------------------
+
+QWidget* ChannelPage::editorWidget(InlineEditor editor) const {
+    switch (editor) {
+    case InlineEditor::Frequency:
+        return m_frequencyEditor;
+    case InlineEditor::Tone:
+        return m_toneList;
+    case InlineEditor::Alias:
+        break;
+    }
+    return m_aliasEditor;
+}
+
+int ChannelPage::gridColumn() const {
+    return m_grid->currentColumn();
+}
+
+int ChannelPage::gridRow() const {
+    return m_grid->currentRow();
+}
+
+void ChannelPage::setGridCell(int col, int row) {
+    m_grid->setCurrentCell(col, row);
+}
+
+void ChannelPage::focusGrid() {
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+QRect ChannelPage::cellRect(int col, int row) const {
+    const QRect cell = m_grid->cellRect(col, row);
+    if (cell.isEmpty())
+        return {};
+    return cell.translated(m_grid->viewport()->mapTo(m_gridPanel, QPoint(0, 0)));
+}
+
+void ChannelPage::showEditor(InlineEditor editor, const QPoint& topLeft) {
+    QWidget* w = editorWidget(editor);
+    w->move(topLeft);
+    w->show();
+    w->raise();
+}
+
+void ChannelPage::hideEditor(InlineEditor editor) {
+    editorWidget(editor)->hide();
+}
+
+bool ChannelPage::isEditorVisible(InlineEditor editor) const {
+    return !editorWidget(editor)->isHidden();
+}
+
+int ChannelPage::editorTop(InlineEditor editor) const {
+    return editorWidget(editor)->y();
+}
+
+QString ChannelPage::editorText(InlineEditor editor) const {
+    switch (editor) {
+    case InlineEditor::Frequency:
+        return m_frequencyEditor->text();
+    case InlineEditor::Tone:
+        return m_toneList->currentIndex() >= 0 ? m_toneList->currentText() : QString();
+    case InlineEditor::Alias:
+        break;
+    }
+    return m_aliasEditor->text();
+}
+
+void ChannelPage::setEditorText(InlineEditor editor, const QString& text) {
+    if (editor == InlineEditor::Frequency)
+        m_frequencyEditor->setText(text);
+    else if (editor == InlineEditor::Alias)
+        m_aliasEditor->setText(text);
+}
+
+void ChannelPage::focusEditor(InlineEditor editor, int caret) {
+    QWidget* w = editorWidget(editor);
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->deselect();
+        edit->setCursorPosition(caret);
+    }
+}
+
+int ChannelPage::toneIndex() const {
+    return m_toneList->currentIndex();
+}
+
+void ChannelPage::setToneIndex(int index) {
+    const QSignalBlocker block(m_toneList);
+    m_toneList->setCurrentIndex(index);
+}
+
+} // namespace rq
