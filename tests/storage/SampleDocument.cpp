@@ -61,6 +61,9 @@ void fill(ConfigDocument& doc) {
             doc.channels().setText(row, ChannelTable::Alias,
                                    QStringLiteral("别名%1").arg(row % 10));
         }
+        // Both characters end in the byte of '|' in GBK.
+        if (row == 2)
+            doc.channels().setText(row, ChannelTable::Alias, QStringLiteral("亅皘"));
         if (row % 3 == 0) {
             doc.channels().setText(row, ChannelTable::RxTone, QStringLiteral("D023N"));
             doc.extras().setText(row, ChannelExtraTable::RxCode, QStringLiteral("53"));

@@ -14,7 +14,7 @@ bool applyLanguage(rq::ConfigDocument& doc, const QString& name);
 
 // Every setting away from its start value (APO in 10-15, "Group" with nothing selected, band
 // texts that a fresh document does not list, Chinese texts) and all 199 channels filled, some
-// with Chinese aliases, tones and low power.
+// with Chinese aliases (one whose GBK bytes hold that of '|'), tones and low power.
 void fill(rq::ConfigDocument& doc);
 
 // What differs between two documents in the settings that files store and in the stored cells,

@@ -88,6 +88,7 @@ void TestConfigurationFile::writesTheFixedLayout() {
     const QByteArray bytes = savedSample();
     QVERIFY(!bytes.contains("\n\n") && bytes.count('\n') == bytes.count("\r\n"));
     QVERIFY(bytes.contains(encodeGbk(QStringLiteral("中文AB")).value()));
+    QVERIFY(bytes.contains("\x81\x7C\xB0\x7C | "));
     const QStringList lines = fileLines(bytes);
     QCOMPARE(lines.size(), 267);
     QCOMPARE(lines.at(0), QStringLiteral("RQ-7200S MEMORY CHANNEL"));
@@ -261,7 +262,8 @@ void TestConfigurationFile::channelLinesMapByOrder() {
     doc.FillNewChannel(150);
     QVERIFY(configurationFromBytes(doc, joinLines(lines)).ok());
     QCOMPARE(doc.channels().text(1, ChannelTable::RxFreq), QStringLiteral("401.00125"));
-    QCOMPARE(doc.channels().text(2, ChannelTable::Alias), QString());
+    QCOMPARE(doc.channels().text(2, ChannelTable::Alias), QStringLiteral("亅皘"));
+    QCOMPARE(doc.channels().text(3, ChannelTable::RxFreq), QString());
     QCOMPARE(doc.channels().text(2, ChannelTable::Power), QStringLiteral("High"));
     QCOMPARE(doc.channels().text(150, ChannelTable::RxFreq), QString());
     QCOMPARE(doc.channels().text(150, ChannelTable::More), QStringLiteral(">>"));
