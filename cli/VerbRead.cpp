@@ -1,0 +1,33 @@
+#include "cli/CliSupport.h"
+#include "cli/VerbLinkSupport.h"
+#include "document/ConfigDocument.h"
+#include "storage/ConfigurationFile.h"
+
+namespace rq::cli {
+
+int runRead(const VerbCall& call) {
+    VerbParser parser(call, QStringLiteral("Reads the radio into a new .q42 file."));
+    addLinkOptions(parser);
+    parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                                        QStringLiteral("The .q42 file to write."),
+                                        QStringLiteral("file")));
+    if (!parser.parse(0))
+        return parser.exitCode();
+    const QString output = parser.value(QStringLiteral("output"));
+    if (output.isEmpty())
+        return fail(QStringLiteral("-o FILE is required"), kExitUsage);
+
+    // A new document as the program has it after start.
+    ConfigDocument doc;
+    QString error;
+    if (!applyLanguage(doc, parser.language(), &error))
+        return fail(error);
+    if (const int status = runLinkProcedure(RadioProcedure::Mode::Read, doc, parser))
+        return status;
+    const ConfigurationResult saved = SaveConfiguration(doc, output);
+    if (!saved.ok())
+        return fail(QStringLiteral("%1: %2").arg(output, saved.message));
+    return 0;
+}
+
+} // namespace rq::cli

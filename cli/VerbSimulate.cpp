@@ -1,0 +1,129 @@
+#include "cli/CliSupport.h"
+#include "radio/MemoryMap.h"
+#include "radio/PtyRadioServer.h"
+#include "radio/SimulatedRadio.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimer>
+#include <csignal>
+
+namespace rq::cli {
+
+namespace {
+
+volatile std::sig_atomic_t g_stopRequested = 0;
+
+extern "C" void requestStop(int) {
+    g_stopRequested = 1;
+}
+
+struct IntSwitch {
+    const char* name;
+    const char* help;
+    int SimulatedRadioOptions::*field;
+    bool address; // hexadecimal, "0x" optional
+};
+
+// The fault switches, each setting one field of the options.
+const IntSwitch kIntSwitches[] = {
+    {"hello-from", "Answer the hello only from the n-th try (0: never).",
+     &SimulatedRadioOptions::helloAnswerFrom, false},
+    {"busy-confirmations", "Answer the mode confirmation busy n times.",
+     &SimulatedRadioOptions::busyConfirmations, false},
+    {"busy-every", "Answer every k-th request or write busy.", &SimulatedRadioOptions::busyEvery,
+     false},
+    {"bad-checksum", "Answer a read of this address with a bad checksum, once.",
+     &SimulatedRadioOptions::badChecksumAddress, true},
+    {"non-data", "Answer a read of this address with an acknowledgement, once.",
+     &SimulatedRadioOptions::nonDataAddress, true},
+    {"refuse-write", "Refuse every write to this address.",
+     &SimulatedRadioOptions::refuseWriteAddress, true},
+    {"silent-after", "Fall silent after n frames, like a pulled cable.",
+     &SimulatedRadioOptions::silentAfterFrames, false},
+};
+
+bool parseNumber(const QString& text, bool address, int* value) {
+    bool ok = false;
+    QString digits = text;
+    if (address && digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        digits = digits.mid(2);
+    *value = digits.toInt(&ok, address ? 16 : 10);
+    return ok && *value >= 0 && (!address || *value <= 0xFFFF);
+}
+
+} // namespace
+
+int runSimulate(const VerbCall& call) {
+    VerbParser parser(call, QStringLiteral("Serves a simulated radio on a pseudo-terminal and "
+                                           "prints its device path; stops on SIGINT or SIGTERM."));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("image"),
+        QStringLiteral("Memory image (64 KiB) kept across runs: loaded when it exists, saved "
+                       "when stopped."),
+        QStringLiteral("file")));
+    parser.addOption(QCommandLineOption(QStringLiteral("echo"),
+                                        QStringLiteral("Echo every byte (single-wire cable).")));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-bands"),
+                                        QStringLiteral("A radio without band ranges.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("line-rate"),
+                                        QStringLiteral("Take the time of 9600 baud on the line.")));
+    for (const IntSwitch& s : kIntSwitches) {
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(s.name), QString::fromLatin1(s.help),
+                               s.address ? QStringLiteral("address") : QStringLiteral("n")));
+    }
+    if (!parser.parse(0))
+        return parser.exitCode();
+
+    SimulatedRadioOptions options;
+    options.echo = parser.isSet(QStringLiteral("echo"));
+    options.bands = !parser.isSet(QStringLiteral("no-bands"));
+    options.lineRate = parser.isSet(QStringLiteral("line-rate"));
+    for (const IntSwitch& s : kIntSwitches) {
+        const QString name = QString::fromLatin1(s.name);
+        if (!parser.isSet(name))
+            continue;
+        if (!parseNumber(parser.value(name), s.address, &(options.*s.field)))
+            return fail(QStringLiteral("--%1: '%2' is not a valid %3")
+                            .arg(name, parser.value(name),
+                                 s.address ? QStringLiteral("address") : QStringLiteral("count")),
+                        kExitUsage);
+    }
+    options.refuseWriteTimes = -1;
+
+    SimulatedRadio radio(options);
+    const QString image = parser.value(QStringLiteral("image"));
+    QString error;
+    if (!image.isEmpty() && QFileInfo::exists(image) && !radio.loadImage(image, &error))
+        return fail(error);
+    if (!options.bands)
+        radio.write(MemoryMap::kBandLimitBlock, QByteArray(MemoryMap::kBlockSize, '\xFF'));
+
+    PtyRadioServer server(radio);
+    if (!server.start(&error))
+        return fail(error);
+    print(server.devicePath() + QLatin1Char('\n'));
+
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [] {
+        if (g_stopRequested)
+            QCoreApplication::quit();
+    });
+    watch.start(50);
+    QCoreApplication::exec();
+    server.stop();
+
+    if (!image.isEmpty() && !radio.saveImage(image, &error))
+        return fail(error);
+    const qint64 echoed = options.echo ? radio.bytesIn() : 0;
+    std::fprintf(stderr, "frames %lld, bytes from host %lld, bytes to host %lld (echo %lld)\n",
+                 static_cast<long long>(radio.framesReceived().size()),
+                 static_cast<long long>(radio.bytesIn()), static_cast<long long>(radio.bytesOut()),
+                 static_cast<long long>(echoed));
+    return 0;
+}
+
+} // namespace rq::cli
