@@ -188,17 +188,6 @@ QString withAffix(const QString& text, Affix affix) {
     return text;
 }
 
-// Window titles, tabs and group titles have no use for a menu's mnemonic: "信道编辑(&E)" shows
-// as "信道编辑", "&Channel List" as "Channel List".
-QString withoutMnemonic(QString text) {
-    static const QRegularExpression group(QStringLiteral("\\(&[^&]\\)"));
-    text.remove(group);
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return text;
-}
-
 QTabWidget* tabsHolding(QWidget* page) {
     QWidget* stack = page->parentWidget();
     auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr);
@@ -225,6 +214,15 @@ void setCaption(QObject* element, const QString& text) {
 }
 
 } // namespace
+
+QString withoutMnemonic(QString text) {
+    static const QRegularExpression group(QStringLiteral("\\(&[^&]\\)"));
+    text.remove(group);
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
 
 LanguageApplier::LanguageApplier(ConfigDocument& document, LanguageWindows windows)
     : m_document(document), m_windows(windows) {}

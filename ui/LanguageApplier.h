@@ -10,6 +10,10 @@ namespace rq {
 class ConfigDocument;
 class LanguageTable;
 
+// A caption without its menu mnemonic, for window titles, tabs and group titles:
+// "信道编辑(&E)" becomes "信道编辑", "&Channel List" becomes "Channel List".
+QString withoutMnemonic(QString text);
+
 // The four windows a language reaches; elements are looked up by objectName within each.
 struct LanguageWindows {
     QWidget* main = nullptr;

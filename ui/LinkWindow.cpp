@@ -1,6 +1,9 @@
 #include "ui/LinkWindow.h"
 
 #include "document/ConfigDocument.h"
+#include "radio/FirstBandChannel.h"
+#include "radio/SerialPort.h"
+#include "ui/MessageDialog.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -12,8 +15,8 @@
 
 namespace rq {
 
-LinkWindow::LinkWindow(ConfigDocument& document, QWidget* parent)
-    : QDialog(parent), m_document(document), m_progress(new QProgressBar),
+LinkWindow::LinkWindow(ConfigDocument& document, MessageDialog& messages, QWidget* parent)
+    : QDialog(parent), m_document(document), m_messages(messages), m_progress(new QProgressBar),
       m_start(new QPushButton(QStringLiteral("读频"))),
       m_close(new QPushButton(QStringLiteral("关闭"))), m_status(new QLabel) {
     setObjectName(QStringLiteral("R_and_W"));
@@ -30,6 +33,11 @@ LinkWindow::LinkWindow(ConfigDocument& document, QWidget* parent)
         b->setMinimumSize(96, 30);
     connect(m_start, &QPushButton::clicked, this, &LinkWindow::start);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+    connect(&m_procedure, &RadioProcedure::progress, m_progress, [this](int value, int maximum) {
+        m_progress->setMaximum(maximum);
+        m_progress->setValue(value);
+    });
+    connect(&m_procedure, &RadioProcedure::channelsRead, this, &LinkWindow::channelsRead);
 
     auto* statusBar = new QStatusBar;
     statusBar->setObjectName(QStringLiteral("bsSkinStatusBar1"));
@@ -57,35 +65,63 @@ LinkWindow::LinkWindow(ConfigDocument& document, QWidget* parent)
     layout->addWidget(statusBar);
 }
 
-void LinkWindow::prepare(Mode mode, const QString& caption, const QString& startCaption) {
+void LinkWindow::run(Mode mode, const QString& caption, const QString& startCaption,
+                     std::unique_ptr<SerialPort> port, const LinkOptions& options) {
     setWindowTitle(caption);
     m_start->setEnabled(true);
     m_start->setText(startCaption);
     m_mode = mode;
     m_progress->setRange(0, kProgressMaximum);
     m_progress->setValue(0);
+    m_options = options;
+    m_port = std::move(port);
+    // A port that fails to open now is reported by the procedure, which reopens it first.
+    m_port->open();
+    exec();
+    m_port.reset();
 }
 
 void LinkWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Fixed while the window stays open; a write sends it.
+    m_options.firstBandChannel = FirstBandChannel(m_document);
     m_start->setFocus();
     emit shownForTransfer();
 }
 
 void LinkWindow::closeEvent(QCloseEvent* event) {
-    if (m_running) {
+    if (isRunning()) {
         event->ignore();
         return;
     }
+    if (m_port)
+        m_port->close();
     QDialog::closeEvent(event);
 }
 
 void LinkWindow::reject() {
     // Escape and the frame's close button end up here too.
-    if (!m_running)
-        QDialog::reject();
+    if (isRunning())
+        return;
+    if (m_port)
+        m_port->close();
+    QDialog::reject();
 }
 
-void LinkWindow::start() {}
+void LinkWindow::start() {
+    if (!m_port || isRunning())
+        return;
+    static const RadioProcedure::Mode kModes[] = {RadioProcedure::Mode::HandshakeOnly,
+                                                  RadioProcedure::Mode::Read,
+                                                  RadioProcedure::Mode::Write};
+    m_start->setEnabled(false);
+    m_progress->setValue(0);
+    // The procedure's waits keep the event loop running: the window repaints and refuses to
+    // close meanwhile.
+    m_lastResult = m_procedure.run(kModes[m_mode], m_document, *m_port, m_options);
+    m_start->setEnabled(true);
+    if (!m_lastResult.ok() && m_lastResult.status != LinkResult::Status::AlreadyRunning)
+        m_messages.notify(m_lastResult.title, m_lastResult.message);
+}
 
 } // namespace rq

@@ -93,6 +93,12 @@ QString besideExecutable(const QString& name) {
 
 } // namespace
 
+PortProvider PortProvider::serialPorts() {
+    return {&QtSerialPortAdapter::probe, [](const QString& device) -> std::unique_ptr<SerialPort> {
+                return std::make_unique<QtSerialPortAdapter>(device);
+            }};
+}
+
 MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirectory,
                        QWidget* parent)
     : QMainWindow(parent),
@@ -114,8 +120,8 @@ MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirec
 
     // The secondary windows live as long as this one.
     m_about = new AboutBox(this);
-    m_link = new LinkWindow(m_document, this);
     m_message = new MessageDialog(this);
+    m_link = new LinkWindow(m_document, *m_message, this);
     m_language = new LanguageApplier(m_document, {this, m_about, m_link, m_message});
     m_message->setModeAction(MessageMode::NewDocument, [this] { resetDocument(); });
     m_message->setModeAction(MessageMode::ClearChannels, [this] { clearAllChannels(); });
@@ -279,6 +285,8 @@ void MainWindow::connectCommands() {
     connect(&m_document.settings(), &RadioSettings::captionChangeRequested, this,
             [this] { setWindowTitle(FullVersionCaption()); });
     connect(m_hosted, &HostedPages::noticeRaised, this, &MainWindow::notifyError);
+    connect(m_link, &LinkWindow::shownForTransfer, m_dtmfPage->callList(),
+            &CallListGrid::hideEditor);
 }
 
 void MainWindow::loadAppSettings() {
@@ -356,14 +364,23 @@ void MainWindow::transferRadio(LinkDirection direction) {
     showPage(ChannelsPage);
     if (!m_hosted->commitAndHideEditors())
         return;
+    const QString device = m_appSettings.devicePath(m_appSettings.port());
+    if (!m_ports.probe(device).ok) {
+        const TextSlots& t = m_document.texts();
+        m_message->notify(t.TextErrorTitle,
+                          t.TextPortError + QStringLiteral("\n(") + device + QLatin1Char(')'));
+        return;
+    }
     const bool reading = direction == LinkDirection::Read;
-    const QString caption =
-        m_menu->action(reading ? QStringLiteral("gs1") : QStringLiteral("N2"))->text();
+    const QString caption = withoutMnemonic(
+        m_menu->action(reading ? QStringLiteral("gs1") : QStringLiteral("N2"))->text());
     const auto* startButton = findChild<QPushButton*>(reading ? QStringLiteral("bsSkinButton8")
                                                               : QStringLiteral("bsSkinButton14"));
-    m_link->prepare(reading ? LinkWindow::Read : LinkWindow::Write, caption,
-                    startButton ? startButton->text() : QString());
-    m_link->exec();
+    LinkOptions options;
+    options.singleWire = m_appSettings.linkMode() == AppSettings::kSingleWire;
+    options.timing = m_appSettings.fastLink() ? LinkTiming::fast() : LinkTiming::standard();
+    m_link->run(reading ? LinkWindow::Read : LinkWindow::Write, caption,
+                startButton ? startButton->text() : QString(), m_ports.create(device), options);
 }
 
 void MainWindow::showPage(int page) {

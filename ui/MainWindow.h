@@ -1,10 +1,12 @@
 #pragma once
 
 #include "document/ConfigDocument.h"
+#include "radio/QtSerialPortAdapter.h"
 #include "storage/AppSettings.h"
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QTabWidget;
@@ -20,6 +22,14 @@ class LanguageApplier;
 class LinkWindow;
 class MainMenu;
 class MessageDialog;
+
+// How the radio link reaches the device of a port; tests put a simulated radio behind it.
+struct PortProvider {
+    std::function<PortProbeResult(const QString& device)> probe;
+    std::function<std::unique_ptr<SerialPort>(const QString& device)> create;
+
+    static PortProvider serialPorts();
+};
 
 // The main window (form1): menus, toolbar, the six pages, the status bar, and the commands.
 // It owns the document and the three secondary windows for the whole run.
@@ -44,6 +54,7 @@ public:
     MainMenu* mainMenu() const { return m_menu; }
 
     void ApplyLanguage(const QString& baseName);
+    void setPortProvider(PortProvider provider) { m_ports = std::move(provider); }
 
     // Answers the open and save dialogs in place of the user when set; an empty name cancels.
     static std::function<QString(const QString& title)> testFileName;
@@ -88,6 +99,7 @@ private:
     AppSettings m_appSettings;
     bool m_appSettingsSaved = false;
     bool m_shown = false;
+    PortProvider m_ports = PortProvider::serialPorts();
 
     MainMenu* m_menu = nullptr;
     QToolBar* m_toolBar = nullptr;
