@@ -1,0 +1,192 @@
+#include "RadioTestSupport.h"
+
+#include "radio/QtSerialPortAdapter.h"
+#include "storage/ConfigurationFile.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace rq;
+using radiotest::compareDocuments;
+using radiotest::richDocument;
+
+namespace {
+
+QString cli() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/rq7200s-cli");
+}
+
+// `rq7200s-cli simulate` in the background, stopped with SIGTERM.
+class SimulatorProcess {
+public:
+    bool start(const QStringList& arguments) {
+        m_process.start(cli(), QStringList{QStringLiteral("simulate")} + arguments);
+        if (!m_process.waitForStarted(5000))
+            return false;
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(5000))
+                return false;
+        }
+        device = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+        return !device.isEmpty();
+    }
+    int stop() {
+        m_process.terminate();
+        m_process.waitForFinished(5000);
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+    ~SimulatorProcess() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    QString device;
+
+private:
+    QProcess m_process;
+};
+
+struct Run {
+    int exitCode = -1;
+    QString errors;
+};
+
+Run runCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(cli(), arguments);
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitCode();
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class TestCliLink : public QObject {
+    Q_OBJECT
+private slots:
+    void writeThenRead_data();
+    void writeThenRead();
+    void failures_data();
+    void failures();
+    void portInUse();
+};
+
+void TestCliLink::writeThenRead_data() {
+    QTest::addColumn<QStringList>("radioFlags");
+    QTest::addColumn<QStringList>("linkFlags");
+    QTest::newRow("two-wire") << QStringList{} << words("--fast");
+    QTest::newRow("single-wire") << words("--echo") << words("--single-wire --fast");
+}
+
+void TestCliLink::writeThenRead() {
+    QFETCH(QStringList, radioFlags);
+    QFETCH(QStringList, linkFlags);
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("radio.bin"));
+    const QString source = dir.filePath(QStringLiteral("source.q42"));
+    const QString output = dir.filePath(QStringLiteral("read.q42"));
+    auto doc = richDocument();
+    QVERIFY(SaveConfiguration(*doc, source).ok());
+
+    // Written by one run of the simulated radio, read back by the next from its image.
+    SimulatorProcess first;
+    QVERIFY(first.start(radioFlags + QStringList{QStringLiteral("--image"), image}));
+    const Run written = runCli(
+        QStringList{QStringLiteral("write"), QStringLiteral("--port"), first.device, source} +
+        linkFlags);
+    QCOMPARE(written.exitCode, 0);
+    QCOMPARE(first.stop(), 0);
+
+    SimulatorProcess second;
+    QVERIFY(second.start(radioFlags + QStringList{QStringLiteral("--image"), image}));
+    const Run read = runCli(QStringList{QStringLiteral("read"), QStringLiteral("--port"),
+                                        second.device, QStringLiteral("-o"), output} +
+                            linkFlags);
+    QCOMPARE(read.exitCode, 0);
+    QVERIFY(read.errors.contains(QStringLiteral("100%")));
+    QCOMPARE(second.stop(), 0);
+
+    auto back = englishDocument();
+    QVERIFY(LoadConfiguration(*back, output).ok());
+    compareDocuments(*back, *doc);
+    QCOMPARE(back->settings().currentText(Setting::BandRx), QStringLiteral("400-470MHz"));
+}
+
+void TestCliLink::failures_data() {
+    QTest::addColumn<QStringList>("radioFlags"); // empty: no radio at all
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<bool>("passwordChange");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QString link = QStringLiteral("Communication with the radio failed.");
+    const QString port = QStringLiteral("The serial port cannot be opened.");
+    QTest::newRow("read: no such port")
+        << QStringList{} << "read" << QStringList{} << false << 1 << port;
+    QTest::newRow("read: never answers")
+        << words("--hello-from 0") << "read" << QStringList{} << false << 1 << link;
+    QTest::newRow("read: cable pulled")
+        << words("--silent-after 30") << "read" << QStringList{} << false << 1 << link;
+    QTest::newRow("write: no band ranges")
+        << words("--no-bands") << "write" << QStringList{} << false << 1 << link;
+    QTest::newRow("write: refused alias")
+        << words("--refuse-write 0x1650") << "write" << QStringList{} << false << 1 << link;
+    QTest::newRow("write: password not given")
+        << words("--echo") << "write" << QStringList{} << true << 2 << "--password";
+    QTest::newRow("write: password of five digits")
+        << words("--echo") << "write" << words("--password 12345") << true << 2 << "six digits";
+}
+
+void TestCliLink::failures() {
+    QFETCH(QStringList, radioFlags);
+    QFETCH(QString, verb);
+    QFETCH(QStringList, extra);
+    QFETCH(bool, passwordChange);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("doc.q42"));
+    if (verb == QLatin1String("write")) {
+        auto doc = richDocument();
+        doc->settings().setOn(Setting::PasswordChange, passwordChange);
+        QVERIFY(SaveConfiguration(*doc, file).ok());
+    }
+    SimulatorProcess radio;
+    QString device = QStringLiteral("/dev/rq7200s-no-such-port");
+    if (!radioFlags.isEmpty()) {
+        QVERIFY(radio.start(radioFlags));
+        device = radio.device;
+    }
+    QStringList arguments{verb, QStringLiteral("--port"), device, QStringLiteral("--fast")};
+    arguments +=
+        verb == QLatin1String("read") ? QStringList{QStringLiteral("-o"), file} : QStringList{file};
+    const Run run = runCli(arguments + extra);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+    if (verb == QLatin1String("read"))
+        QVERIFY(!QFile::exists(file));
+}
+
+void TestCliLink::portInUse() {
+    SimulatorProcess radio;
+    QVERIFY(radio.start({}));
+    QtSerialPortAdapter user(radio.device);
+    QVERIFY(user.open());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("doc.q42"));
+    const Run run = runCli({QStringLiteral("read"), QStringLiteral("--port"), radio.device,
+                            QStringLiteral("-o"), file});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains(QStringLiteral("The serial port cannot be opened.")),
+             qPrintable(run.errors));
+    QVERIFY(!QFile::exists(file));
+}
+
+QTEST_GUILESS_MAIN(TestCliLink)
+#include "test_cli_link.moc"
