@@ -1171,7 +1171,7 @@ bool AlignedStringGrid::event(QEvent* event) {
 }
 
 void AlignedStringGrid::keyPressEvent(QKeyEvent* event) {
-    handleClipboardKey(event->key(), event->modifiers());
+    const bool clipboardKey = handleClipboardKey(event->key(), event->modifiers());
     int key = event->key();
     emit keyDown(&key, event->modifiers());
     event->accept();
@@ -1187,11 +1187,12 @@ void AlignedStringGrid::keyPressEvent(QKeyEvent* event) {
     }
     if (handleNavigationKey(key, event->modifiers()))
         return;
-    if (event->matches(QKeySequence::Copy))
+    // The platform's own copy, cut and paste keys (Shift+Delete is one of them on some).
+    if (!clipboardKey && event->matches(QKeySequence::Copy))
         copy();
-    else if (event->matches(QKeySequence::Cut))
+    else if (!clipboardKey && event->matches(QKeySequence::Cut))
         cut();
-    else if (event->matches(QKeySequence::Paste))
+    else if (!clipboardKey && event->matches(QKeySequence::Paste))
         paste();
     emitKeyPress(event);
 }
