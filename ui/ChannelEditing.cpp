@@ -194,8 +194,8 @@ void ChannelEditing::keyPress(QChar key) {
         if (!aliasKeyAccepted(key))
             return;
         if (key == QLatin1Char('\r')) {
-            m_view.hideEditor(InlineEditor::Alias);
             m_view.focusGrid();
+            m_view.hideEditor(InlineEditor::Alias);
             return;
         }
         if (!m_view.isEditorVisible(InlineEditor::Alias))
@@ -241,8 +241,9 @@ bool ChannelEditing::frequencyKeyAccepted(QChar key) const {
 }
 
 void ChannelEditing::frequencyEditorEnter() {
-    m_view.hideEditor(InlineEditor::Frequency);
+    // The grid takes the keys before the editor goes, so they never pass to another control.
     m_view.focusGrid();
+    m_view.hideEditor(InlineEditor::Frequency);
     if (!sendallcell())
         return;
     click();
@@ -274,8 +275,8 @@ bool ChannelEditing::aliasKeyAccepted(QChar key) const {
 }
 
 void ChannelEditing::aliasEditorEnter() {
-    m_view.hideEditor(InlineEditor::Alias);
     m_view.focusGrid();
+    m_view.hideEditor(InlineEditor::Alias);
 }
 
 void ChannelEditing::aliasEditorChanged() {

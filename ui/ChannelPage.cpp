@@ -8,6 +8,7 @@
 #include "ui/FilteredLineEdit.h"
 #include "widgets/AlignedStringGrid.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
@@ -16,6 +17,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+// The resources of a static library are linked only when something asks for them.
+static void initChannelPageResources() {
+    Q_INIT_RESOURCE(channel_page);
+}
 
 namespace rq {
 
@@ -58,6 +64,7 @@ bool isNavigationKey(int key) {
 } // namespace
 
 ChannelPage::ChannelPage(ConfigDocument& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
+    initChannelPageResources();
     setObjectName(QStringLiteral("bsSkinTabSheet1"));
     m_gridPanel = new QWidget(this);
     m_gridPanel->setObjectName(QStringLiteral("bsSkinPanel1"));
@@ -104,9 +111,13 @@ void ChannelPage::buildGrid() {
     m_grid->setMaximumRowCount(kChannelRows);
     m_grid->setMaximumColumnCount(Ch::ColumnCount);
 
+    // The presentation is the grid's stored form, compiled into the program.
     QFile description(QString::fromLatin1(kGridDescription));
-    if (description.open(QIODevice::ReadOnly | QIODevice::Text))
-        m_grid->loadDescription(QString::fromUtf8(description.readAll()));
+    const bool opened = description.open(QIODevice::ReadOnly | QIODevice::Text);
+    const GridDescriptionResult loaded =
+        m_grid->loadDescription(opened ? QString::fromUtf8(description.readAll()) : QString());
+    Q_ASSERT_X(opened && loaded, "ChannelPage", qPrintable(loaded.message));
+    Q_UNUSED(loaded);
 
     auto* layout = new QVBoxLayout(m_gridPanel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -227,8 +238,10 @@ void ChannelPage::scheduleEditorTracking() {
 }
 
 bool ChannelPage::eventFilter(QObject* watched, QEvent* event) {
+    // The list's own popup taking the focus is no leaving of the list.
     if (watched == m_toneList && event->type() == QEvent::FocusOut &&
-        ChannelFrequencyEdit::movesBetweenControls(static_cast<QFocusEvent*>(event))) {
+        ChannelFrequencyEdit::movesBetweenControls(static_cast<QFocusEvent*>(event)) &&
+        !m_toneList->view()->isVisible()) {
         m_editing->toneListLeft();
     } else if (watched == m_fillButton && event->type() == QEvent::MouseButtonPress &&
                static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {

@@ -1,0 +1,283 @@
+#include "ChannelPageRig.h"
+
+#include "ui/AutoFill.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QWheelEvent>
+
+using namespace rq;
+using namespace rqtest;
+using Ch = ChannelTable;
+using Ex = ChannelExtraTable;
+
+class TestChannelPage : public QObject {
+    Q_OBJECT
+private slots:
+    void presentationComesFromTheStoredForm();
+    void typingAndClickingMakesAChannel();
+    void editorSitsOverItsCellAndLeavesWhenScrolled();
+    void notANumberReachesTheUser();
+    void togglesByMouseNotByKeys();
+    void doubleClickOnLinkOpensTheChannelPage();
+    void toneListPickStoresTheIndex();
+    void aliasTypedOnTheGrid();
+    void clipboardKeys();
+    void fillButtonPressAndRelease();
+    void buttonsUnderTheGrid();
+    void languageRenamesTheOffEntry();
+};
+
+void TestChannelPage::presentationComesFromTheStoredForm() {
+    ChannelPageRig rig;
+    AlignedStringGrid* g = rig.grid();
+    QCOMPARE(g->objectName(), QStringLiteral("AlignedGrid1"));
+    QCOMPARE(g->columnCount(), 12);
+    QCOMPARE(g->rowCount(), 200);
+    QCOMPARE(g->fixedColumnCount(), 1);
+    QCOMPARE(g->fixedRowCount(), 1);
+    const int widths[] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
+    for (int c = 0; c < 12; ++c)
+        QCOMPARE(g->columnWidth(c), widths[c]);
+    QCOMPARE(g->rowHeight(7), 20);
+    QCOMPARE(g->effectiveAlignment(3, 5), CellAlign::Center);
+    QVERIFY(!g->drawSelection());
+    QVERIFY(!g->showCellHints());
+    QVERIFY(!g->options().testFlag(GridOption::Editing));
+    QCOMPARE(g->effectiveBrush(3, 4).color, gridcolor::fromRgb(241, 235, 241));
+    QCOMPARE(g->effectiveBrush(3, 5).color, g->color());
+    QCOMPARE(g->effectiveBrush(0, 7).color, gridcolor::fromRgb(192, 192, 192));
+    QCOMPARE(g->effectiveFont(5, 4).name, QStringLiteral("Arial"));
+    QCOMPARE(g->effectiveFont(11, 9).color, gridcolor::fromRgb(255, 0, 0));
+    QCOMPARE(g->text(0, 17), QStringLiteral("017"));
+}
+
+void TestChannelPage::typingAndClickingMakesAChannel() {
+    ChannelPageRig rig;
+    auto* editor = rig.find<QLineEdit>("bsSkinEdit1");
+    rig.clickCell(Ch::RxFreq, 1);
+    QVERIFY(editor->isVisible());
+    QVERIFY(rig.grid()->hasFocus());   // shown without taking the focus
+    rig.type(QStringLiteral("4x0.0")); // the letter and the early point are swallowed
+    QCOMPARE(editor->text(), QStringLiteral("400"));
+    QVERIFY(editor->hasFocus());
+    QCOMPARE(rig.ch().text(1, Ch::RxFreq), QStringLiteral("400"));
+    rig.clickCell(Ch::RxFreq, 2);
+    QCOMPARE(rig.ch().text(1, Ch::RxFreq), QStringLiteral("400.00000"));
+    QCOMPARE(rig.ch().text(1, Ch::TxFreq), QStringLiteral("400.00000"));
+    QCOMPARE(rig.ch().text(1, Ch::Power), QStringLiteral("High"));
+    QCOMPARE(rig.ex().text(1, Ex::TailElim), QStringLiteral("ON"));
+
+    // Enter in the editor commits and shows the normalised text over the same cell.
+    rig.type(QStringLiteral("4387"));
+    rig.key(Qt::Key_Return);
+    QCOMPARE(rig.ch().text(2, Ch::RxFreq), QStringLiteral("469.97500"));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->text(), QStringLiteral("469.97500"));
+    QVERIFY(rig.grid()->hasFocus());
+    // Backspace on the complete text, then new digits.
+    rig.key(Qt::Key_Backspace);
+    QCOMPARE(rig.ch().text(2, Ch::RxFreq), QString());
+    rig.type(QStringLiteral("438.125"));
+    rig.key(Qt::Key_Return);
+    QCOMPARE(rig.ch().text(2, Ch::RxFreq), QStringLiteral("438.12500"));
+    // The transmit frequency was copied when the row became a channel, not since.
+    QCOMPARE(rig.ch().text(2, Ch::TxFreq), QStringLiteral("469.97500"));
+}
+
+void TestChannelPage::editorSitsOverItsCellAndLeavesWhenScrolled() {
+    ChannelPageRig rig;
+    rig.makeChannel(3, QStringLiteral("440.00000"));
+    rig.clickCell(Ch::Alias, 3);
+    auto* alias = rig.find<QLineEdit>("bsSkinEdit7");
+    QVERIFY(alias->isVisible());
+    const QRect cell = rig.grid()->cellRect(Ch::Alias, 3);
+    const QPoint expected =
+        rig.grid()->viewport()->mapTo(alias->parentWidget(), cell.topLeft()) + QPoint(3, 2);
+    QCOMPARE(alias->pos(), expected);
+    QCOMPARE(alias->size(), QSize(60, 18));
+    rig.grid()->setTopRow(10);
+    QTRY_VERIFY(!alias->isVisible());
+}
+
+void TestChannelPage::notANumberReachesTheUser() {
+    ChannelPageRig rig;
+    QSignalSpy notices(rig.page, &ChannelPage::noticeRaised);
+    rig.makeChannel(4, QStringLiteral("440.00000"));
+    rig.clickCell(Ch::RxFreq, 4);
+    rig.ch().setText(4, Ch::RxFreq, QStringLiteral("."));
+    rig.clickCell(Ch::Power, 6);
+    QCOMPARE(rig.grid()->currentRow(), 4);
+    QTRY_COMPARE(notices.size(), 1);
+    QCOMPARE(notices.at(0).at(0).toString(),
+             QStringLiteral("'.' is not a valid floating point value"));
+    QCOMPARE(rig.ch().text(4, Ch::RxFreq), QStringLiteral("."));
+}
+
+void TestChannelPage::togglesByMouseNotByKeys() {
+    ChannelPageRig rig;
+    for (int r = 1; r <= 3; ++r)
+        rig.makeChannel(r, QStringLiteral("440.00000"));
+    rig.clickCell(Ch::TxTone, 1);
+    rig.grid()->setFocus();
+    for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown})
+        QTest::keyClick(rig.grid(), k);
+    QCOMPARE(rig.grid()->currentColumn(), int(Ch::Bandwidth));
+    const QPointF at = rig.cellCentre(Ch::Bandwidth, 2);
+    QWheelEvent wheel(at, rig.grid()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(rig.grid()->viewport(), &wheel);
+    QCOMPARE(rig.grid()->currentRow(), 3 + rig.grid()->visibleRowCount());
+    for (int r = 1; r <= 3; ++r) {
+        QCOMPARE(rig.ch().text(r, Ch::Power), QStringLiteral("High"));
+        QCOMPARE(rig.ch().text(r, Ch::Bandwidth), QStringLiteral("Wide"));
+    }
+    rig.grid()->setTopRow(1);
+    rig.clickCell(Ch::ScanAdd, 2);
+    QCOMPARE(rig.ch().text(2, Ch::ScanAdd), QStringLiteral("OFF"));
+    rig.clickCell(Ch::ScanAdd, 2);
+    QCOMPARE(rig.ch().text(2, Ch::ScanAdd), QStringLiteral("ON"));
+    // An empty row takes no toggle.
+    rig.clickCell(Ch::ScanAdd, 20);
+    QCOMPARE(rig.ch().text(20, Ch::ScanAdd), QString());
+}
+
+void TestChannelPage::doubleClickOnLinkOpensTheChannelPage() {
+    ChannelPageRig rig;
+    rig.makeChannel(7, QStringLiteral("441.00000"));
+    QSignalSpy opened(rig.page, &ChannelPage::singleChannelPageRequested);
+    rig.clickCell(Ch::More, 7);
+    QTest::mouseDClick(rig.grid()->viewport(), Qt::LeftButton, {}, rig.cellCentre(Ch::More, 7));
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(rig.tabs.currentWidget(), static_cast<QWidget*>(rig.single));
+    QCOMPARE(rig.find<QSpinBox>("bsSkinSpinEdit20")->value(), 7);
+    QCOMPARE(rig.find<QLineEdit>("bsSkinEdit11")->text(), QStringLiteral("441.00000"));
+}
+
+void TestChannelPage::toneListPickStoresTheIndex() {
+    ChannelPageRig rig;
+    rig.makeChannel(2, QStringLiteral("440.00000"));
+    rig.clickCell(Ch::TxTone, 2);
+    auto* tones = rig.find<QComboBox>("ComboBox1");
+    QVERIFY(tones->isVisible());
+    QCOMPARE(tones->count(), 266);
+    QCOMPARE(tones->currentIndex(), 0);
+    tones->setFocus();
+    QTest::keyClick(tones, Qt::Key_End);
+    QCOMPARE(rig.ch().text(2, Ch::TxTone), QStringLiteral("D754I"));
+    QCOMPARE(rig.ex().text(2, Ex::TxCode), QStringLiteral("265"));
+    // Leaving the list hides it and keeps the pick.
+    rig.clickCell(Ch::RxFreq, 5);
+    QVERIFY(!tones->isVisible());
+    QCOMPARE(rig.ch().text(2, Ch::TxTone), QStringLiteral("D754I"));
+}
+
+void TestChannelPage::aliasTypedOnTheGrid() {
+    ChannelPageRig rig;
+    rig.makeChannel(2, QStringLiteral("440.00000"));
+    rig.ch().setText(2, Ch::Alias, QStringLiteral("OLD"));
+    rig.clickCell(Ch::Alias, 2);
+    rig.type(QStringLiteral("ab,-1!x"));
+    QCOMPARE(rig.ch().text(2, Ch::Alias), QStringLiteral("AB-1X"));
+    rig.type(QStringLiteral("yz")); // six characters at most
+    QCOMPARE(rig.ch().text(2, Ch::Alias), QStringLiteral("AB-1XY"));
+    rig.key(Qt::Key_Return);
+    QVERIFY(!rig.find<QLineEdit>("bsSkinEdit7")->isVisible());
+    QVERIFY(rig.grid()->hasFocus());
+}
+
+void TestChannelPage::clipboardKeys() {
+    ChannelPageRig rig;
+    rig.makeChannel(5, QStringLiteral("440.00000"));
+    rig.clickCell(Ch::Alias, 5);
+    rig.grid()->setFocus();
+    // A paste writes the cells as they come, without the editors' checks.
+    QApplication::clipboard()->setText(QStringLiteral("a!b\tlong text\r\n"));
+    QTest::keyClick(rig.grid(), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(rig.ch().text(5, Ch::Alias), QStringLiteral("a!b"));
+    QCOMPARE(rig.ch().text(5, Ch::More), QStringLiteral(">>"));
+    // Shift+Delete cuts the selection and, being Delete, empties the channel's cells.
+    QTest::keyClick(rig.grid(), Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a!b\t\r\n"));
+    for (int c = Ch::RxFreq; c <= Ch::Alias; ++c)
+        QCOMPARE(rig.ch().text(5, c), QString());
+    QCOMPARE(rig.ex().text(5, Ex::TailElim), QStringLiteral("ON"));
+
+    // Pasting many lines at the last channel never grows the table.
+    rig.clickCell(Ch::RxFreq, 199);
+    rig.grid()->setSelection(QRect(QPoint(1, 199), QPoint(1, 199)));
+    QApplication::clipboard()->setText(QStringLiteral("1\r\n2\r\n3\r\n"));
+    QTest::keyClick(rig.grid(), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(rig.grid()->rowCount(), 200);
+    QCOMPARE(rig.ch().rows(), 200);
+}
+
+void TestChannelPage::fillButtonPressAndRelease() {
+    ChannelPageRig rig;
+    auto* fill = rig.find<QPushButton>("bsSkinButton6");
+    rig.clickCell(Ch::RxFreq, 1);
+    QTest::mousePress(fill, Qt::LeftButton);
+    QCOMPARE(rig.ch().text(1, Ch::RxFreq), QStringLiteral("400.00000"));
+    QVERIFY(rig.page->autoFill().isRunning());
+    QTest::mouseRelease(fill, Qt::LeftButton);
+    QVERIFY(!rig.page->autoFill().isRunning());
+    QTest::mousePress(fill, Qt::RightButton);
+    QTest::mouseRelease(fill, Qt::RightButton);
+    QCOMPARE(rig.ch().text(2, Ch::RxFreq), QStringLiteral("400.02500"));
+    QVERIFY(!rig.page->autoFill().isRunning());
+    QCOMPARE(rig.grid()->currentRow(), 2);
+    QCOMPARE(rig.find<QLineEdit>("bsSkinEdit1")->text(), QStringLiteral("400.02500"));
+}
+
+void TestChannelPage::buttonsUnderTheGrid() {
+    ChannelPageRig rig;
+    bool confirm = false;
+    int asked = 0;
+    rig.page->setClearConfirmation([&] {
+        ++asked;
+        return confirm;
+    });
+    rig.makeChannel(3, QStringLiteral("440.00000"));
+    rig.makeChannel(4, QStringLiteral("450.00000"));
+    rig.clickCell(Ch::RxFreq, 3);
+    QTest::mouseClick(rig.find<QPushButton>("bsSkinButton4"), Qt::LeftButton);
+    QCOMPARE(rig.ch().text(4, Ch::RxFreq), QStringLiteral("440.00000"));
+    QCOMPARE(rig.page->editing().EditRow(), 4);
+    QCOMPARE(rig.grid()->currentRow(), 3);
+    QVERIFY(rig.grid()->hasFocus());
+    QTest::mouseClick(rig.find<QPushButton>("bsSkinButton3"), Qt::LeftButton);
+    QCOMPARE(rig.ch().text(3, Ch::RxFreq), QStringLiteral("440.00000"));
+
+    QTest::mouseClick(rig.find<QPushButton>("bsSkinButton5"), Qt::LeftButton);
+    QCOMPARE(rig.ch().text(3, Ch::RxFreq), QString());
+    QCOMPARE(rig.ex().text(3, Ex::TailElim), QString());
+
+    QTest::mouseClick(rig.find<QPushButton>("bsSkinButton9"), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QCOMPARE(rig.ch().text(4, Ch::RxFreq), QStringLiteral("450.00000"));
+    confirm = true;
+    QTest::mouseClick(rig.find<QPushButton>("bsSkinButton9"), Qt::LeftButton);
+    QCOMPARE(rig.ch().text(4, Ch::RxFreq), QString());
+    QCOMPARE(rig.grid()->currentColumn(), 1);
+    QCOMPARE(rig.grid()->currentRow(), 1);
+    QVERIFY(!rig.find<QLineEdit>("bsSkinEdit1")->isVisible());
+}
+
+void TestChannelPage::languageRenamesTheOffEntry() {
+    ChannelPageRig rig;
+    auto* tones = rig.find<QComboBox>("ComboBox1");
+    QCOMPARE(tones->itemText(0), QStringLiteral("OFF"));
+    const auto chinese =
+        LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), QStringLiteral("chinese"));
+    QVERIFY(chinese);
+    rig.doc.applyLanguage(*chinese);
+    QCOMPARE(tones->itemText(0), QStringLiteral("禁用"));
+    QCOMPARE(tones->itemText(265), QStringLiteral("D754I"));
+}
+
+QTEST_MAIN(TestChannelPage)
+#include "test_channel_page.moc"
