@@ -1,40 +1,54 @@
 #include "ui/HostedPages.h"
 
-#include "document/ConfigDocument.h"
-
-#include <QHeaderView>
-#include <QTableView>
-#include <QVBoxLayout>
-#include <QWidget>
+#include "ui/ChannelEditing.h"
+#include "ui/ChannelPage.h"
+#include "ui/SingleChannelPage.h"
 
 namespace rq {
 
 HostedPages::HostedPages(ConfigDocument& document, QObject* parent)
-    : QObject(parent), m_document(document) {
-    auto* table = new QTableView;
-    table->setObjectName(QStringLiteral("AlignedGrid1"));
-    table->setModel(&m_document.channels());
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->hide();
-    m_channelPage = new QWidget;
-    auto* layout = new QVBoxLayout(m_channelPage);
-    layout->addWidget(table);
-    m_singleChannelPage = new QWidget;
+    : QObject(parent), m_channelPage(new ChannelPage(document)),
+      m_singleChannelPage(new SingleChannelPage(document, m_channelPage->editing())) {
+    connect(m_channelPage, &ChannelPage::noticeRaised, this, &HostedPages::noticeRaised);
+    connect(m_singleChannelPage, &SingleChannelPage::noticeRaised, this,
+            &HostedPages::noticeRaised);
+    connect(m_channelPage, &ChannelPage::singleChannelPageRequested, this,
+            &HostedPages::singleChannelPageRequested);
+}
+
+QWidget* HostedPages::channelPage() const {
+    return m_channelPage;
+}
+
+QWidget* HostedPages::singleChannelPage() const {
+    return m_singleChannelPage;
 }
 
 bool HostedPages::commitAndHideEditors() {
-    return true;
+    return m_channelPage->commitAndHideEditors();
 }
 
-void HostedPages::hideToneEditor() {}
+void HostedPages::hideToneEditor() {
+    // Only the tone list: a frequency being typed stays where it is.
+    if (auto* toneList = m_channelPage->findChild<QWidget*>(QStringLiteral("ComboBox1")))
+        toneList->hide();
+}
 
-void HostedPages::beforeReset() {}
+void HostedPages::afterReset() {
+    m_channelPage->afterReset();
+    m_singleChannelPage->setChannel(1);
+}
 
-void HostedPages::afterReset() {}
+void HostedPages::setClearConfirmation(std::function<bool()> confirm) {
+    m_channelPage->setClearConfirmation(std::move(confirm));
+}
 
-void HostedPages::afterClearAll() {}
+void HostedPages::setSingleWire(bool singleWire) {
+    m_singleChannelPage->setSingleWire(singleWire);
+}
 
-void HostedPages::setSingleWire(bool) {}
+void HostedPages::channelsRead() {
+    m_singleChannelPage->load();
+}
 
 } // namespace rq

@@ -2,16 +2,13 @@
 
 #include "document/ConfigDocument.h"
 #include "document/LanguageTable.h"
-#include "document/ToneList.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVector>
@@ -278,43 +275,9 @@ void LanguageApplier::apply(const LanguageTable& table) {
                 setCaption(element, caption);
         }
     }
+    // The slots, the localised setting lists and the channel words; the channel pages rebuild
+    // their own lists when the document announces the new language.
     m_document.applyLanguage(table);
-    rebuildSlotLists();
-}
-
-void LanguageApplier::rebuildSlotLists() {
-    if (!m_windows.main)
-        return;
-    const TextSlots& t = m_document.texts();
-    const QStringList tones = ToneList::entries(t.TextOff);
-    struct SlotList {
-        const char* name;
-        QStringList items;
-        bool keepIndex;
-    };
-    const SlotList lists[] = {
-        {"ComboBox1", tones, false},
-        {"bsSkinComboBox19", tones, true},
-        {"bsSkinComboBox23", tones, true},
-        {"bsSkinComboBox24", {t.TextLow, t.TextHigh}, true},
-        {"bsSkinComboBox31", {t.TextNarrow, t.TextWide}, true},
-        {"bsSkinComboBox32", {t.TextOff, t.TextCompander, t.TextScrambler}, true},
-    };
-    for (const SlotList& list : lists) {
-        auto* box = m_windows.main->findChild<QComboBox*>(QString::fromLatin1(list.name));
-        if (!box)
-            continue;
-        QStringList current;
-        for (int i = 0; i < box->count(); ++i)
-            current += box->itemText(i);
-        if (current == list.items)
-            continue;
-        const QSignalBlocker block(box);
-        const int kept = box->currentIndex();
-        box->clear();
-        box->addItems(list.items);
-        box->setCurrentIndex(list.keepIndex ? kept : -1);
-    }
 }
 
 } // namespace rq

@@ -23,8 +23,7 @@ struct LanguageWindows {
 };
 
 // The window side of ApplyLanguage: puts each text of a language table into the captions that
-// its id names, then lets the document take its slots, lists and channel words, then rebuilds
-// the lists that the windows fill from the slots.
+// its id names, then lets the document take its slots, lists and channel words.
 class LanguageApplier {
 public:
     LanguageApplier(ConfigDocument& document, LanguageWindows windows);
@@ -37,8 +36,6 @@ public:
     static constexpr int kFastLinkId = 160;
 
 private:
-    void rebuildSlotLists();
-
     ConfigDocument& m_document;
     LanguageWindows m_windows;
 };

@@ -124,7 +124,10 @@ MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirec
     m_link = new LinkWindow(m_document, *m_message, this);
     m_language = new LanguageApplier(m_document, {this, m_about, m_link, m_message});
     m_message->setModeAction(MessageMode::NewDocument, [this] { resetDocument(); });
-    m_message->setModeAction(MessageMode::ClearChannels, [this] { clearAllChannels(); });
+    m_hosted->setClearConfirmation([this] {
+        const TextSlots& t = m_document.texts();
+        return m_message->ask(t.TextConfirmTitle, t.TextConfirmPrompt, MessageMode::ClearChannels);
+    });
 
     connectCommands();
 
@@ -287,6 +290,9 @@ void MainWindow::connectCommands() {
     connect(m_hosted, &HostedPages::noticeRaised, this, &MainWindow::notifyError);
     connect(m_link, &LinkWindow::shownForTransfer, m_dtmfPage->callList(),
             &CallListGrid::hideEditor);
+    connect(m_link, &LinkWindow::channelsRead, m_hosted, &HostedPages::channelsRead);
+    connect(m_hosted, &HostedPages::singleChannelPageRequested, this,
+            [this] { showPage(SingleChannel); });
 }
 
 void MainWindow::loadAppSettings() {
@@ -314,14 +320,8 @@ void MainWindow::newDocument() {
 }
 
 void MainWindow::resetDocument() {
-    m_hosted->beforeReset();
     m_document.ResetDocument();
     m_hosted->afterReset();
-}
-
-void MainWindow::clearAllChannels() {
-    m_document.ClearAllChannels();
-    m_hosted->afterClearAll();
 }
 
 void MainWindow::openFile() {

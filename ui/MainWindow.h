@@ -76,7 +76,6 @@ private:
     // Commands.
     void newDocument();
     void resetDocument();
-    void clearAllChannels();
     void openFile();
     void saveFile();
     void transferRadio(LinkDirection direction);

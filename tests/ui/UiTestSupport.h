@@ -4,6 +4,7 @@
 #include "ui/MessageDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -40,6 +41,9 @@ struct UiFixture {
     std::unique_ptr<rq::MainWindow> start() {
         auto window = std::make_unique<rq::MainWindow>(iniPath(), languageDir());
         window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("the main window did not become active");
         return window;
     }
 };
@@ -49,6 +53,21 @@ template <typename T = QObject> T* find(QWidget* window, const char* name) {
     if (!object)
         qWarning("no element %s", name);
     return object;
+}
+
+// Keys as a user types them: each goes to the widget that has the focus at that moment.
+inline void typeKeys(const QString& keys) {
+    for (QChar c : keys) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target) {
+            qWarning("no widget has the focus");
+            return;
+        }
+        if (c == QLatin1Char('\b'))
+            QTest::keyClick(target, Qt::Key_Backspace);
+        else
+            QTest::keyClick(target, c.toLatin1());
+    }
 }
 
 inline QAction* action(QWidget* window, const char* name) {

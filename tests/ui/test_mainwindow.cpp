@@ -7,6 +7,7 @@
 #include "ui/FilteredLineEdit.h"
 #include "ui/LinkWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -34,6 +35,8 @@ private slots:
     void missingLanguageMovesOnlyTheCheckMark();
     void newDocument_data();
     void newDocument();
+    void clearChannels_data();
+    void clearChannels();
     void captionChanges();
     void openAndSave();
     void aboutBoxShowsTheLanguage();
@@ -112,10 +115,11 @@ void TestMainWindow::singleWireAtStart() {
     QVERIFY(action(w.get(), "N12")->isChecked());
     QVERIFY(action(w.get(), "COM21")->isChecked());
     QVERIFY(action(w.get(), "sk2")->isChecked());
-    QWidget* vox = find<QWidget>(w.get(), "bsSkinPanel7");
+    QWidget* page = find<QWidget>(w.get(), "bsSkinTabSheet2");
     action(w.get(), "N5")->trigger();
-    QVERIFY(!vox->isVisible());
-    QVERIFY(find<QWidget>(w.get(), "bsSkinPanel2")->isVisible());
+    QVERIFY(!find<QWidget>(page, "bsSkinPanel7")->isVisible());
+    QVERIFY(find<QWidget>(page, "bsSkinPanel2")->isVisible());
+    QVERIFY(!find<QCheckBox>(w.get(), "bsSkinCheckRadioBox4")->isEnabled());
 }
 
 void TestMainWindow::linkModeItems() {
@@ -326,6 +330,29 @@ void TestMainWindow::newDocument() {
     QCOMPARE(s.currentText(Setting::BandRx), QStringLiteral("136-174MHz"));
     QCOMPARE(s.index(Setting::KeyAssignment1), 6);
     QCOMPARE(w->windowTitle(), QStringLiteral("RQ-7200S"));
+}
+
+void TestMainWindow::clearChannels_data() {
+    newDocument_data();
+}
+
+void TestMainWindow::clearChannels() {
+    QFETCH(bool, ok);
+    UiFixture f;
+    auto w = f.start();
+    ConfigDocument& doc = w->document();
+    doc.channels().setText(8, Ch::RxFreq, QStringLiteral("438.12500"));
+    doc.FillNewChannel(8);
+    doc.settings().setIndex(Setting::Apo, 7);
+    DialogAnswers answers(ok);
+    find<QPushButton>(w.get(), "bsSkinButton9")->click();
+    QCOMPARE(answers.asked, 1);
+    QCOMPARE(answers.lastTitle, doc.texts().TextConfirmTitle);
+    QCOMPARE(doc.channels().text(8, Ch::RxFreq), ok ? QString() : QStringLiteral("438.12500"));
+    QCOMPARE(doc.extras().text(8, Ex::TailElim), ok ? QString() : QStringLiteral("ON"));
+    // Only the channels go.
+    QCOMPARE(doc.settings().index(Setting::Apo), 7);
+    QCOMPARE(w->messageDialog()->mode(), ok ? MessageMode::Notice : MessageMode::ClearChannels);
 }
 
 void TestMainWindow::captionChanges() {
