@@ -684,58 +684,70 @@ const CellProperties* AlignedStringGrid::properties(const GridPlace& place) cons
     return m_tables.find(place);
 }
 
-CellProperties& AlignedStringGrid::record(const GridPlace& place) {
+CellProperties* AlignedStringGrid::record(const GridPlace& place) {
+    if (place.index < 0 || (place.level == PropertyLevel::Cell && place.row < 0))
+        return nullptr;
     repaintAll();
-    return m_tables.at(place);
+    return &m_tables.at(place);
 }
 
 void AlignedStringGrid::setProperties(const GridPlace& place, const CellProperties& rec) {
-    if (place.index < 0 || (place.level == PropertyLevel::Cell && place.row < 0))
-        return;
-    record(place) = rec;
+    if (CellProperties* p = record(place))
+        *p = rec;
 }
 
 void AlignedStringGrid::setAlignment(const GridPlace& place, CellAlign alignment) {
-    record(place).alignment = alignment;
+    if (CellProperties* p = record(place))
+        p->alignment = alignment;
     if (isEditing())
         loadEditor();
 }
 
 void AlignedStringGrid::setWordWrap(const GridPlace& place, WordWrap wrap) {
-    record(place).wordWrap = wrap;
+    if (CellProperties* p = record(place))
+        p->wordWrap = wrap;
 }
 
 void AlignedStringGrid::setEditable(const GridPlace& place, Editability editable) {
-    record(place).editable = editable;
+    if (CellProperties* p = record(place))
+        p->editable = editable;
 }
 
 void AlignedStringGrid::setBrush(const GridPlace& place, const GridBrush& brush) {
-    record(place).brush = brush;
+    if (CellProperties* p = record(place))
+        p->brush = brush;
 }
 
 void AlignedStringGrid::setColor(const GridPlace& place, GridColor color) {
-    CellProperties& rec = record(place);
-    if (!rec.brush)
-        rec.brush = ownBrush();
-    rec.brush->color = color;
+    CellProperties* p = record(place);
+    if (!p)
+        return;
+    if (!p->brush)
+        p->brush = ownBrush();
+    p->brush->color = color;
 }
 
 void AlignedStringGrid::setFont(const GridPlace& place, const GridFont& font) {
-    record(place).font = font;
+    if (CellProperties* p = record(place))
+        p->font = font;
 }
 
 void AlignedStringGrid::setSelectedColor(const GridPlace& place, GridColor color) {
-    CellProperties& rec = record(place);
-    if (!rec.selectedBrush)
-        rec.selectedBrush = ownBrush();
-    rec.selectedBrush->color = color;
+    CellProperties* p = record(place);
+    if (!p)
+        return;
+    if (!p->selectedBrush)
+        p->selectedBrush = ownBrush();
+    p->selectedBrush->color = color;
 }
 
 void AlignedStringGrid::setSelectedFontColor(const GridPlace& place, GridColor color) {
-    CellProperties& rec = record(place);
-    if (!rec.selectedFont)
-        rec.selectedFont = m_font;
-    rec.selectedFont->color = color;
+    CellProperties* p = record(place);
+    if (!p)
+        return;
+    if (!p->selectedFont)
+        p->selectedFont = m_font;
+    p->selectedFont->color = color;
 }
 
 // Level 0 is the cell, 1 the column (or fixed column), 2 the row (or fixed row).

@@ -323,7 +323,8 @@ private:
     void emitKeyPress(QKeyEvent* event);
 
     // properties
-    CellProperties& record(const GridPlace& place);
+    // The record at a valid place, created if needed (nullptr for negative indexes).
+    CellProperties* record(const GridPlace& place);
     const CellProperties* lookup(int col, int row, int level) const;
     GridBrush ownBrush() const { return {m_color, 0}; }
     void repaintAll();
@@ -406,7 +407,6 @@ private:
     NextCell m_nextCellTab = NextCell::RightDown;
     LastCell m_afterLastCellEdit = LastCell::NewColRow;
     LastCell m_afterLastCellTab = LastCell::First;
-    bool m_editInProgress = false;
     bool m_restoreEditor = false;
     int m_savedSelStart = 0;
     int m_savedSelLength = -1;

@@ -43,7 +43,6 @@ void AlignedStringGrid::openEditor(bool queueLeave) {
     if (starting) {
         m_editor->setStarted(true);
         emit beforeEdit(cell.x(), cell.y());
-        m_editInProgress = true;
         m_editor->setStartingText(text(cell.x(), cell.y()));
     }
     loadEditor();
@@ -92,7 +91,6 @@ void AlignedStringGrid::queueEditLeft(int col, int row) {
 }
 
 void AlignedStringGrid::handleEditLeft(int col, int row, bool confirmed) {
-    m_editInProgress = false;
     if (m_editor)
         m_editor->setStarted(false);
     if (col < 0 || row < 0)
@@ -109,7 +107,6 @@ void AlignedStringGrid::handleEditLeft(int col, int row, bool confirmed) {
         if (!m_editor)
             return;
         m_editor->setStarted(true);
-        m_editInProgress = true;
         openEditor(false);
         return;
     }
@@ -119,7 +116,6 @@ void AlignedStringGrid::handleEditLeft(int col, int row, bool confirmed) {
 }
 
 void AlignedStringGrid::handleEditCancelled(int col, int row) {
-    m_editInProgress = false;
     if (m_editor)
         m_editor->setStarted(false);
     if (col >= 0 && row >= 0)
@@ -342,7 +338,6 @@ void AlignedStringGrid::applicationFocusChanged(QWidget* old, QWidget* now) {
         m_restoreEditor = true;
         m_savedSelStart = m_editor->selectionStart();
         m_savedSelLength = m_editor->selectionLength();
-        m_editInProgress = false;
         const QPoint at = m_editor->editCell();
         m_leaving = true;
         closeEditor();

@@ -85,6 +85,13 @@ void TestAlignedGrid::selectionColoursFollowTheLevels() {
     grid.setColor(GridPlace::cell(1, 1), 0x00010203);
     QCOMPARE(grid.properties(GridPlace::cell(1, 1))->brush->style, 0);
     QVERIFY(!grid.properties(GridPlace::cell(1, 1))->font);
+    // Negative places are ignored.
+    grid.setColor(GridPlace::rowAt(-1), 0x00010203);
+    grid.setAlignment(GridPlace::cell(0, -2), CellAlign::Right);
+    for (const GridPlace& place : {GridPlace::rowAt(0), GridPlace::cell(0, 0)}) {
+        const CellProperties* rec = grid.properties(place);
+        QVERIFY(!rec || rec->isEmpty());
+    }
 }
 
 void TestAlignedGrid::defaultAlignmentDrawsLeft() {
