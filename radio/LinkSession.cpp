@@ -55,7 +55,7 @@ void LinkSession::SysDelay(int milliseconds, bool judgeOnFrame) {
     m_waitLoop = nullptr;
 }
 
-void LinkSession::sendFrame(const QString& hex, int specifiedWait, bool clearRx) {
+void LinkSession::sendFrame(const QString& hex, int protocolWait, bool clearRx) {
     const TxFrame frame = HexToBytes(hex);
     m_txBytes = frame.TxBytes;
     m_echoLength = frame.EchoLength;
@@ -64,7 +64,7 @@ void LinkSession::sendFrame(const QString& hex, int specifiedWait, bool clearRx)
     m_port.write(m_txBytes);
     m_statistics.bytesSent += m_txBytes.size();
     ++m_statistics.framesSent;
-    SysDelay(m_timing.wait(specifiedWait), clearRx);
+    SysDelay(m_timing.wait(protocolWait), clearRx);
 }
 
 bool LinkSession::resetPort() {

@@ -65,7 +65,7 @@ public:
 
     // Frame send: the frame with its checksum out, RxHex emptied first (not for the end frame),
     // then the wait; RxHex then holds the reply.
-    void sendFrame(const QString& hex, int specifiedWait, bool clearRx = true);
+    void sendFrame(const QString& hex, int protocolWait, bool clearRx = true);
     // Waits while the event loop runs; with `judgeOnFrame` and fast timing it ends as soon as
     // one complete reply frame is in RxHex.
     void SysDelay(int milliseconds, bool judgeOnFrame = false);
