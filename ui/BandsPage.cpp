@@ -63,14 +63,13 @@ BandsPage::BandsPage(RadioSettings& settings, QWidget* parent) : QWidget(parent)
         grid->setColumnStretch(1, 1);
         column->addWidget(group);
     }
-    column->addStretch(1);
 
     hiddenButton("bsSkinButton8", QStringLiteral("读出"), this);
     hiddenButton("bsSkinButton14", QStringLiteral("调整"), this);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
-    layout->addWidget(bands, 1);
+    layout->addWidget(bands, 1, Qt::AlignTop);
     layout->addStretch(1);
 }
 

@@ -224,6 +224,19 @@ QString withoutMnemonic(QString text) {
 LanguageApplier::LanguageApplier(ConfigDocument& document, LanguageWindows windows)
     : m_document(document), m_windows(windows) {}
 
+// The secondary windows are children of the main window, so a search from the main window
+// also meets their elements; each element belongs to the nearest of the four windows above it.
+QWidget* LanguageApplier::ownerWindow(QObject* element) const {
+    QWidget* const windows[] = {m_windows.about, m_windows.link, m_windows.message};
+    for (QObject* o = element; o; o = o->parent()) {
+        for (QWidget* w : windows) {
+            if (o == w)
+                return w;
+        }
+    }
+    return m_windows.main;
+}
+
 bool LanguageApplier::apply(const QString& directory, const QString& baseName) {
     const std::optional<LanguageTable> table = LanguageTable::load(directory, baseName);
     if (!table)
@@ -271,8 +284,10 @@ void LanguageApplier::apply(const LanguageTable& table) {
             }
             if (window->objectName() == name)
                 setCaption(window, caption);
-            for (QObject* element : window->findChildren<QObject*>(name))
-                setCaption(element, caption);
+            for (QObject* element : window->findChildren<QObject*>(name)) {
+                if (ownerWindow(element) == window)
+                    setCaption(element, caption);
+            }
         }
     }
     // The slots, the localised setting lists and the channel words; the channel pages rebuild

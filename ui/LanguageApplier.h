@@ -36,6 +36,8 @@ public:
     static constexpr int kFastLinkId = 160;
 
 private:
+    QWidget* ownerWindow(QObject* element) const;
+
     ConfigDocument& m_document;
     LanguageWindows m_windows;
 };

@@ -47,7 +47,6 @@ SideKeysPage::SideKeysPage(RadioSettings& settings, QWidget* parent) : QWidget(p
             grid->itemAtPosition(grid->rowCount() - 1, 0)->widget()->setHidden(true);
     }
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(grid->rowCount(), 1);
 
     auto* picture = new QWidget;
     picture->setObjectName(QStringLiteral("bsSkinImage1"));
@@ -56,7 +55,7 @@ SideKeysPage::SideKeysPage(RadioSettings& settings, QWidget* parent) : QWidget(p
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
-    layout->addWidget(keys, 1);
+    layout->addWidget(keys, 1, Qt::AlignTop);
     layout->addWidget(picture, 0, Qt::AlignTop);
 }
 

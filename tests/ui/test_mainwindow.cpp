@@ -425,8 +425,14 @@ void TestMainWindow::aboutBoxShowsTheLanguage() {
     QCOMPARE(about->objectName(), QStringLiteral("aboutForm"));
     QCOMPARE(about->size(), QSize(402, 242));
     QCOMPARE(about->windowTitle(), QStringLiteral("关于..."));
-    QVERIFY(about->findChild<QLabel*>(QStringLiteral("bsSkinStdLabel3"))->text() !=
-            QStringLiteral("bsSkinStdLabel3"));
+    // Elements of the same name in two windows each get their own text.
+    const auto chinese = LanguageTable::load(f.languageDir(), QStringLiteral("chinese"));
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("bsSkinStdLabel3"))->text(),
+             chinese->text(3));
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("bsSkinStdLabel4"))->text(),
+             chinese->text(4));
+    QCOMPARE(find<QLabel>(find<QWidget>(w.get(), "bsSkinTabSheet2"), "bsSkinStdLabel4")->text(),
+             chinese->text(38));
     QTimer::singleShot(0, about, [about] {
         QVERIFY(about->isVisible());
         about->findChild<QPushButton*>(QStringLiteral("bsSkinButton2"))->click();
