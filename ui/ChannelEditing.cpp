@@ -80,7 +80,7 @@ void ChannelEditing::showEditorOver(InlineEditor editor, int col, int row) {
     m_view.showEditor(editor, cell.topLeft() + QPoint(kEditorDx, kEditorDy));
 }
 
-void ChannelEditing::hideAllEditors() {
+void ChannelEditing::hideEditors() {
     for (InlineEditor e : kEditors)
         m_view.hideEditor(e);
 }
@@ -97,7 +97,7 @@ void ChannelEditing::toggleCell(int col, int row) {
 }
 
 void ChannelEditing::click() {
-    hideAllEditors();
+    hideEditors();
     m_editCol = m_view.gridColumn();
     m_editRow = m_view.gridRow();
     emit channelSelected(m_editRow);
@@ -341,7 +341,7 @@ void ChannelEditing::deleteChannel() {
         m_doc.ClearChannel(m_editRow);
     m_view.setEditorText(InlineEditor::Frequency, QString());
     // The alias editor would otherwise go on showing the deleted channel's alias.
-    hideAllEditors();
+    hideEditors();
 }
 
 void ChannelEditing::channelsCleared() {
@@ -370,7 +370,7 @@ bool ChannelEditing::commitAndHideEditors() {
     // Always committed: a pending row must not reach a file or the radio half made.
     if (!sendallcell())
         return false;
-    hideAllEditors();
+    hideEditors();
     return true;
 }
 

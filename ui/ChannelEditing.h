@@ -79,6 +79,7 @@ public:
     // Before the table is read or replaced as a whole (file, radio link).
     bool commitAndHideEditors();
     void hideToneAndFrequencyEditors();
+    void hideEditors();
     void setFrequencyEditorText(const QString& text);
 
 signals:
@@ -89,7 +90,6 @@ signals:
 
 private:
     void showEditorOver(InlineEditor editor, int col, int row);
-    void hideAllEditors();
     void toggleCell(int col, int row);
     bool swapWithRow(int other);
     void refreshEditorsAfterMove();

@@ -273,7 +273,8 @@ void ChannelPage::onClearChannelsClicked() {
 void ChannelPage::clearAllChannels() {
     m_doc.ClearAllChannels();
     m_editing->channelsCleared();
-    m_editing->hideToneAndFrequencyEditors();
+    // The alias editor too: it would go on showing an alias that is gone.
+    m_editing->hideEditors();
 }
 
 void ChannelPage::afterReset() {
@@ -340,7 +341,11 @@ void ChannelPage::showEditor(InlineEditor editor, const QPoint& topLeft) {
 }
 
 void ChannelPage::hideEditor(InlineEditor editor) {
-    editorWidget(editor)->hide();
+    QWidget* w = editorWidget(editor);
+    // The keys go back to the grid, never on to the next control (a button under the grid).
+    if (w->hasFocus())
+        m_grid->setFocus(Qt::OtherFocusReason);
+    w->hide();
 }
 
 bool ChannelPage::isEditorVisible(InlineEditor editor) const {

@@ -100,8 +100,13 @@ void TestChannelPage::editorSitsOverItsCellAndLeavesWhenScrolled() {
         rig.grid()->viewport()->mapTo(alias->parentWidget(), cell.topLeft()) + QPoint(3, 2);
     QCOMPARE(alias->pos(), expected);
     QCOMPARE(alias->size(), QSize(60, 18));
+    rig.type(QStringLiteral("a"));
+    QVERIFY(alias->hasFocus());
     rig.grid()->setTopRow(10);
     QTRY_VERIFY(!alias->isVisible());
+    // The keys went back to the grid, not on to a button under it.
+    QVERIFY(rig.grid()->hasFocus());
+    QCOMPARE(rig.ch().text(3, Ch::Alias), QStringLiteral("A"));
 }
 
 void TestChannelPage::notANumberReachesTheUser() {
