@@ -407,16 +407,8 @@ void MainWindow::chooseLinkMode(int mode) {
     const bool singleWire = m_appSettings.linkMode() == AppSettings::kSingleWire;
     check(singleWire ? QStringLiteral("N12") : QStringLiteral("N13"));
     m_functionsPage->setVoxPanelVisible(!singleWire);
+    // The single-channel page turns its VOX switch and every channel's VOX off.
     m_hosted->setSingleWire(singleWire);
-    if (!singleWire)
-        return;
-    // The radio cannot key by voice over a single-wire cable: no channel keeps VOX on.
-    ChannelExtraTable& extras = m_document.extras();
-    const QString on = m_document.texts().TextOn;
-    for (int r = 1; r <= kChannelCount; ++r) {
-        if (extras.text(r, ChannelExtraTable::Vox) == on)
-            extras.setText(r, ChannelExtraTable::Vox, m_document.texts().TextOff);
-    }
 }
 
 void MainWindow::chooseLanguage(const QString& actionName, const QString& baseName) {
