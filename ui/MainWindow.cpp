@@ -139,6 +139,11 @@ MainWindow::~MainWindow() {
     if (!m_appSettingsSaved)
         saveAppSettings(nullptr);
     delete m_language;
+    // The windows and pages view the document: they go while it still exists.
+    delete m_link;
+    delete m_about;
+    delete m_message;
+    delete takeCentralWidget();
 }
 
 QString MainWindow::FullVersionCaption() {
