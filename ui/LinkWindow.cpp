@@ -52,8 +52,9 @@ LinkWindow::LinkWindow(ConfigDocument& document, MessageDialog& messages, QWidge
     buttons->addStretch(1);
 
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(24, 28, 24, 16);
+    body->setContentsMargins(24, 16, 24, 16);
     body->setSpacing(28);
+    body->addStretch(1);
     body->addWidget(m_progress);
     body->addLayout(buttons);
     body->addStretch(1);

@@ -33,6 +33,7 @@ private slots:
     void languageSwitch();
     void languageSwitchKeepsListsAndRetranslatesCells();
     void missingLanguageMovesOnlyTheCheckMark();
+    void withoutEnglishTheDesignedTextsStay();
     void newDocument_data();
     void newDocument();
     void clearChannels_data();
@@ -273,6 +274,22 @@ void TestMainWindow::missingLanguageMovesOnlyTheCheckMark() {
     QVERIFY(!action(w.get(), "English1")->isChecked());
     QCOMPARE(find<QMenu>(w.get(), "fefs1")->title(), fileMenu);
     QCOMPARE(w->document().texts().TextOff, off);
+}
+
+void TestMainWindow::withoutEnglishTheDesignedTextsStay() {
+    UiFixture f;
+    f.removeLanguage("english");
+    auto w = f.start();
+    QVERIFY(action(w.get(), "English1")->isChecked());
+    QCOMPARE(find<QMenu>(w.get(), "fefs1")->title(), QStringLiteral("文件(&F)"));
+    QCOMPARE(action(w.get(), "A1")->text(), QStringLiteral("关于(&A)..."));
+    QCOMPARE(w->aboutBox()->windowTitle(), QStringLiteral("关于..."));
+    for (const char* line : {"bsSkinStdLabel3", "bsSkinStdLabel4"}) {
+        QCOMPARE(w->aboutBox()->findChild<QLabel*>(QString::fromLatin1(line))->text(),
+                 QStringLiteral("bsSkinStdLabel3"));
+    }
+    QCOMPARE(w->document().texts().TextOff, QString());
+    QCOMPARE(find<QComboBox>(w.get(), "bsSkinComboBox10")->itemText(1), QStringLiteral("1分钟"));
 }
 
 void TestMainWindow::newDocument_data() {
