@@ -60,7 +60,7 @@ const QVector<Row>& rows() {
         {4,   {about("bsSkinStdLabel4")}},
         {5,   {about("bsSkinStdLabel2")}},
         {6,   {about("bsSkinStdLabel1")}},
-        {7,   {message("bsSkinButton1")}},
+        {7,   {message("bsSkinButton1"), {"ImportReportOk"}}},
         {8,   {message("bsSkinButton2")}},
         {9,   {{"fefs1"}}},
         {10,  {{"sgse1"}}},
@@ -166,6 +166,8 @@ const QVector<Row>& rows() {
         {150, {{"bsSkinCheckRadioBox27"}}},
         {151, {{"bsSkinStdLabel44"}}},
         {LanguageApplier::kFastLinkId, {{"FastLink1"}}},
+        {LanguageApplier::kImportCsvId, {{"ImportCsv1"}}},
+        {LanguageApplier::kExportCsvId, {{"ExportCsv1"}}},
     };
     return table;
 }

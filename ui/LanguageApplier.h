@@ -34,6 +34,9 @@ public:
 
     // The language id of the fast link menu item.
     static constexpr int kFastLinkId = 160;
+    // The language ids of the channel list import and export menu items.
+    static constexpr int kImportCsvId = 161;
+    static constexpr int kExportCsvId = 162;
 
 private:
     QWidget* ownerWindow(QObject* element) const;

@@ -24,6 +24,8 @@ const MenuEntry kMenu[] = {
     {"fefs1",     "fsef1",     "新建(&N)",      Kind::Item},
     {"fefs1",     "rsgg1",     "打开(&O)",      Kind::Item},
     {"fefs1",     "segs1",     "保存(&S)",      Kind::Item},
+    {"fefs1",     "ImportCsv1", "导入CSV...",   Kind::Item},
+    {"fefs1",     "ExportCsv1", "导出CSV...",   Kind::Item},
     {"fefs1",     "N1",        nullptr,         Kind::Separator},
     {"fefs1",     "E1",        "退出(&E)",      Kind::Item},
     {nullptr,     "sgse1",     "编辑(&P)",      Kind::Menu},

@@ -1,12 +1,14 @@
 #include "ui/MainWindow.h"
 
 #include "storage/ConfigurationFile.h"
+#include "storage/CsvChannelFile.h"
 #include "ui/AboutBox.h"
 #include "ui/BandsPage.h"
 #include "ui/CallListGrid.h"
 #include "ui/DtmfPage.h"
 #include "ui/FunctionOptionsPage.h"
 #include "ui/HostedPages.h"
+#include "ui/ImportReportDialog.h"
 #include "ui/LanguageApplier.h"
 #include "ui/LinkWindow.h"
 #include "ui/MainMenu.h"
@@ -37,7 +39,17 @@ std::function<QString(const QString&)> MainWindow::testFileName;
 
 namespace {
 
-const QString kFileFilter = QStringLiteral("PRW-207  文件 (*.q42)");
+struct FileDialogKind {
+    QString filter;
+    QString suffix; // added to a name typed without one
+    QFileDialog::Options saveOptions;
+};
+
+// By MainWindow::FileKind.
+const FileDialogKind kFileKinds[] = {
+    {QStringLiteral("PRW-207  文件 (*.q42)"), QString(), QFileDialog::DontConfirmOverwrite},
+    {QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"), {}},
+};
 const QString kStatusBlanks = QStringLiteral("     ");
 
 struct ToolButton {
@@ -121,6 +133,7 @@ MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirec
     // The secondary windows live as long as this one.
     m_about = new AboutBox(this);
     m_message = new MessageDialog(this);
+    m_report = new ImportReportDialog(this);
     m_link = new LinkWindow(m_document, *m_message, this);
     m_language = new LanguageApplier(m_document, {this, m_about, m_link, m_message});
     m_message->setModeAction(MessageMode::NewDocument, [this] { resetDocument(); });
@@ -259,6 +272,8 @@ void MainWindow::connectCommands() {
         {"fsef1", [this] { newDocument(); }},
         {"rsgg1", [this] { openFile(); }},
         {"segs1", [this] { saveFile(); }},
+        {"ImportCsv1", [this] { importCsv(); }},
+        {"ExportCsv1", [this] { exportCsv(); }},
         {"E1", [this] { close(); }},
         {"gs1", [this] { transferRadio(LinkDirection::Read); }},
         {"N2", [this] { transferRadio(LinkDirection::Write); }},
@@ -355,14 +370,70 @@ void MainWindow::saveFile() {
         notifyError(result.message);
 }
 
-QString MainWindow::askFileName(const QString& title, bool forSaving) {
+// The channel list goes into the document as it is, like a radio read: its band and raster
+// check the frequencies, and the rows the list does not name stay.
+void MainWindow::importCsv() {
+    showPage(ChannelsPage);
+    if (!m_hosted->commitAndHideEditors())
+        return;
+    const QString caption = commandCaption(QStringLiteral("ImportCsv1"));
+    const QString path = askFileName(caption, false, FileKind::ChannelList);
+    if (path.isEmpty())
+        return;
+    const CsvFileResult result = CsvChannelFile::importFile(path, m_document);
+    if (!result.ok) {
+        notifyError(result.error);
+        return;
+    }
+    m_hosted->channelsRead();
+    showReport(caption, QStringLiteral("Channels imported: %1").arg(result.channels), result);
+}
+
+void MainWindow::exportCsv() {
+    showPage(ChannelsPage);
+    if (!m_hosted->commitAndHideEditors())
+        return;
+    const QString caption = commandCaption(QStringLiteral("ExportCsv1"));
+    const QString path = askFileName(caption, true, FileKind::ChannelList);
+    if (path.isEmpty())
+        return;
+    const CsvFileResult result = CsvChannelFile::exportFile(m_document, path);
+    if (!result.ok) {
+        notifyError(result.error);
+        return;
+    }
+    showReport(caption, QStringLiteral("Channels written: %1").arg(result.channels), result);
+}
+
+// Quiet when every channel went through as it was; the report is there for what did not, and
+// for a list that carried no channel at all.
+void MainWindow::showReport(const QString& caption, const QString& summary,
+                            const CsvFileResult& result) {
+    if (result.notes.isEmpty() && result.channels > 0)
+        return;
+    m_report->report(caption, QStringList{summary} + result.notes);
+}
+
+QString MainWindow::commandCaption(const QString& actionName) const {
+    QString caption = withoutMnemonic(m_menu->action(actionName)->text());
+    if (caption.endsWith(QStringLiteral("...")))
+        caption.chop(3);
+    return caption;
+}
+
+QString MainWindow::askFileName(const QString& title, bool forSaving, FileKind kind) {
     if (testFileName)
         return testFileName(title);
-    if (forSaving) {
-        return QFileDialog::getSaveFileName(this, title, QString(), kFileFilter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
-    }
-    return QFileDialog::getOpenFileName(this, title, QString(), kFileFilter);
+    const FileDialogKind& k = kFileKinds[static_cast<int>(kind)];
+    QFileDialog dialog(this, title, QString(), k.filter);
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (forSaving)
+        dialog.setOptions(k.saveOptions);
+    dialog.setDefaultSuffix(k.suffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 void MainWindow::transferRadio(LinkDirection direction) {

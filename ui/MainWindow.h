@@ -18,10 +18,12 @@ class AboutBox;
 class HostedPages;
 class DtmfPage;
 class FunctionOptionsPage;
+class ImportReportDialog;
 class LanguageApplier;
 class LinkWindow;
 class MainMenu;
 class MessageDialog;
+struct CsvFileResult;
 
 // How the radio link reaches the device of a port; tests put a simulated radio behind it.
 struct PortProvider {
@@ -56,7 +58,7 @@ public:
     void ApplyLanguage(const QString& baseName);
     void setPortProvider(PortProvider provider) { m_ports = std::move(provider); }
 
-    // Answers the open and save dialogs in place of the user when set; an empty name cancels.
+    // Answers the file dialogs in place of the user when set; an empty name cancels.
     static std::function<QString(const QString& title)> testFileName;
 
 protected:
@@ -78,6 +80,8 @@ private:
     void resetDocument();
     void openFile();
     void saveFile();
+    void importCsv();
+    void exportCsv();
     void transferRadio(LinkDirection direction);
     void showPage(int page);
     void choosePort(int port);
@@ -88,7 +92,11 @@ private:
     void showAbout();
     void onPageChanged(int page);
 
-    QString askFileName(const QString& title, bool forSaving);
+    enum class FileKind { Configuration, ChannelList };
+    QString askFileName(const QString& title, bool forSaving,
+                        FileKind kind = FileKind::Configuration);
+    QString commandCaption(const QString& actionName) const;
+    void showReport(const QString& caption, const QString& summary, const CsvFileResult& result);
     void check(const QString& actionName);
     void notifyError(const QString& prompt);
 
@@ -110,6 +118,7 @@ private:
     AboutBox* m_about = nullptr;
     LinkWindow* m_link = nullptr;
     MessageDialog* m_message = nullptr;
+    ImportReportDialog* m_report = nullptr;
     LanguageApplier* m_language = nullptr;
 };
 

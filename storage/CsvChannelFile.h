@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace rq {
+
+class ConfigDocument;
+
+struct CsvFileResult {
+    bool ok = true;
+    QString error;     // when !ok: the file system's error or "line N: ..."; nothing changed
+    QStringList notes; // the import or export report, one line each
+    int channels = 0;  // channels read or written
+};
+
+// The channel list as a file, for a program that works on one document: an import goes into
+// the document as it is (its band and raster check the frequencies), an export replaces the
+// file whole or leaves it as it was.
+class CsvChannelFile {
+public:
+    static CsvFileResult importFile(const QString& path, ConfigDocument& doc);
+    static CsvFileResult exportFile(const ConfigDocument& doc, const QString& path);
+};
+
+} // namespace rq

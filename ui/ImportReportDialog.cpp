@@ -1,0 +1,50 @@
+#include "ui/ImportReportDialog.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rq {
+
+std::function<void(const ImportReportDialog&)> ImportReportDialog::testShown;
+
+ImportReportDialog::ImportReportDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ImportReport1"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    resize(560, 320);
+
+    m_text = new QPlainTextEdit;
+    m_text->setObjectName(QStringLiteral("ImportReportText"));
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    auto* ok = new QPushButton(QStringLiteral("确定"));
+    ok->setObjectName(QStringLiteral("ImportReportOk"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text, 1);
+    layout->addLayout(buttons);
+}
+
+void ImportReportDialog::report(const QString& title, const QStringList& lines) {
+    setWindowTitle(title);
+    m_text->setPlainText(lines.join(QLatin1Char('\n')));
+    if (testShown) {
+        testShown(*this);
+        return;
+    }
+    exec();
+}
+
+QStringList ImportReportDialog::lines() const {
+    return m_text->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace rq
