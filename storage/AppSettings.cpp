@@ -1,5 +1,7 @@
 #include "storage/AppSettings.h"
 
+#include "radio/PortNames.h"
+
 #include "document/RadioSettings.h"
 
 #include <QFileInfo>
@@ -82,11 +84,7 @@ void AppSettings::setDevicePath(int port, const QString& device) {
 QString AppSettings::defaultDevicePath(int port) {
     if (port < 1 || port > kPortCount)
         return QString();
-#ifdef Q_OS_WIN
-    return QStringLiteral("COM%1").arg(port);
-#else
-    return QStringLiteral("/dev/ttyUSB%1").arg(port - 1);
-#endif
+    return rq::defaultDevicePath(port);
 }
 
 bool AppSettings::load(const QString& path, RadioSettings& settings, QString* error) {
