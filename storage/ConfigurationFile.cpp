@@ -183,6 +183,15 @@ void loadChannelLine(ConfigDocument& doc, int row, const QString& line) {
     }
 }
 
+// Line 1 as bytes: the header is plain ASCII, so a file of another kind is turned away
+// silently before its encoding is looked at.
+bool hasHeader(const QByteArray& bytes) {
+    QByteArray first = bytes.left(bytes.indexOf('\n'));
+    if (first.endsWith('\r'))
+        first.chop(1);
+    return first == kHeader.toLatin1();
+}
+
 QStringList splitLines(const QString& text) {
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -233,15 +242,15 @@ ConfigurationResult configurationToBytes(const ConfigDocument& doc, QByteArray* 
 }
 
 ConfigurationResult configurationFromBytes(ConfigDocument& doc, const QByteArray& bytes) {
+    ConfigurationResult result;
+    if (!hasHeader(bytes)) {
+        result.status = ConfigurationResult::WrongHeader;
+        return result;
+    }
     const std::optional<QString> text = decodeGbk(bytes);
     if (!text)
         return failed(QStringLiteral("The file is not code page 936 (GBK) text."));
     const QStringList lines = splitLines(*text);
-    ConfigurationResult result;
-    if (lines.value(0) != kHeader) {
-        result.status = ConfigurationResult::WrongHeader;
-        return result;
-    }
 
     RadioSettings& s = doc.settings();
     const QVector<Setting>& layout = settingLines();

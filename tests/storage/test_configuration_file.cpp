@@ -361,6 +361,12 @@ void TestConfigurationFile::fileSystemErrorsComeBackAsMessages() {
     QVERIFY(garbled.message.contains(QStringLiteral("GBK")));
     QVERIFY(!garbled.captionChanged);
     QCOMPARE(target.settings().index(Setting::BandRx), -1);
+
+    // A file of another kind is turned away by its first line, silently, whatever its bytes.
+    const ConfigurationResult other =
+        configurationFromBytes(target, QByteArray("\x89PNG\r\n\x1a\n\x81\x20", 10));
+    QCOMPARE(other.status, ConfigurationResult::WrongHeader);
+    QVERIFY(other.message.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestConfigurationFile)
