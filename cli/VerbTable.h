@@ -3,8 +3,8 @@
 // namespace rq::cli; main.cpp includes this list to declare and to dispatch.
 // clang-format off
 RQ_VERB("show", "Shows the settings and the channels of a .q42 file as text", runShow)
-RQ_VERB("export", "Writes a .q42 file as JSON", runExport)
-RQ_VERB("import", "Makes a .q42 file from JSON", runImport)
+RQ_VERB("export", "Writes a .q42 file as JSON or CSV", runExport)
+RQ_VERB("import", "Makes a .q42 file from JSON or CSV", runImport)
 RQ_VERB("simulate", "Serves a simulated radio on a pseudo-terminal", runSimulate)
 RQ_VERB("read", "Reads the radio into a .q42 file", runRead)
 RQ_VERB("write", "Writes a .q42 file into the radio", runWrite)

@@ -86,6 +86,8 @@ void TestCli::helpAndVersion() {
     QCOMPARE(help.exitCode, 0);
     for (const char* verb : {"show", "export", "import"})
         QVERIFY2(help.out.contains(QByteArray("\n  ") + verb + ' '), help.out.constData());
+    // Both interchange verbs name both forms.
+    QCOMPARE(help.out.count("JSON or CSV\n"), 2);
     const Run version = cli(dir, {QStringLiteral("--version")});
     QCOMPARE(version.exitCode, 0);
     QVERIFY(version.out.contains(RQ_VERSION));
