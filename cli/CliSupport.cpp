@@ -108,8 +108,9 @@ bool applyLanguage(ConfigDocument& doc, const QString& language, QString* error)
     return true;
 }
 
-bool loadDocument(ConfigDocument& doc, const QString& path, QString* error) {
-    const ConfigurationResult r = LoadConfiguration(doc, path);
+bool loadDocument(ConfigDocument& doc, const QString& path, QString* error,
+                  EmptyChannelLines emptyLines) {
+    const ConfigurationResult r = LoadConfiguration(doc, path, emptyLines);
     switch (r.status) {
     case ConfigurationResult::Ok:
         return true;

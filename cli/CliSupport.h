@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/ConfigurationFile.h"
+
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <QString>
@@ -60,7 +62,8 @@ QStringList languageNames();
 bool applyLanguage(ConfigDocument& doc, const QString& language, QString* error);
 
 // A .q42 file into the document; a wrong header is an error here, unlike in the window.
-bool loadDocument(ConfigDocument& doc, const QString& path, QString* error);
+bool loadDocument(ConfigDocument& doc, const QString& path, QString* error,
+                  EmptyChannelLines emptyLines = EmptyChannelLines::LeaveRowEmpty);
 // The document as a .q42 file, written whole or not at all.
 bool saveDocument(const ConfigDocument& doc, const QString& path, QString* error);
 

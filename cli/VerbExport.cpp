@@ -24,10 +24,11 @@ int runExport(const VerbCall& call) {
                         .arg(parser.value(QStringLiteral("format")), formatNames()),
                     kExitUsage);
 
+    // Every cell as the file holds it, so that an import gives back the very same file.
     ConfigDocument doc;
     QString error;
     if (!applyLanguage(doc, parser.language(), &error) ||
-        !loadDocument(doc, parser.positional().at(0), &error))
+        !loadDocument(doc, parser.positional().at(0), &error, EmptyChannelLines::TakeCells))
         return fail(error);
     QByteArray out;
     const InterchangeResult written = format->write(doc, &out);

@@ -161,9 +161,12 @@ bool loadSetting(RadioSettings& s, const SettingDefinition& d, const QString& li
 }
 
 // The cells of a channel line after "CHnnn | ": each text ends at " |".
-void loadChannelLine(ConfigDocument& doc, int row, const QString& line) {
+void loadChannelLine(ConfigDocument& doc, int row, const QString& line,
+                     EmptyChannelLines emptyLines) {
     const qsizetype start = charIndexAtByte(line, kCellStartByte);
-    if (start >= line.size() || line.at(start) == QLatin1Char(' '))
+    if (start >= line.size())
+        return;
+    if (line.at(start) == QLatin1Char(' ') && emptyLines == EmptyChannelLines::LeaveRowEmpty)
         return; // no receive frequency: the row stays empty and keeps its extras
     QString rest = line.mid(start, line.size() - start - 1);
     for (const ChannelCell& cell : channelCells()) {
@@ -241,7 +244,8 @@ ConfigurationResult configurationToBytes(const ConfigDocument& doc, QByteArray* 
     return ConfigurationResult();
 }
 
-ConfigurationResult configurationFromBytes(ConfigDocument& doc, const QByteArray& bytes) {
+ConfigurationResult configurationFromBytes(ConfigDocument& doc, const QByteArray& bytes,
+                                           EmptyChannelLines emptyLines) {
     ConfigurationResult result;
     if (!hasHeader(bytes)) {
         result.status = ConfigurationResult::WrongHeader;
@@ -280,7 +284,7 @@ ConfigurationResult configurationFromBytes(ConfigDocument& doc, const QByteArray
         const int at = kFirstChannelLine - 1 + row - 1;
         if (at >= lines.size())
             break;
-        loadChannelLine(doc, row, lines.at(at));
+        loadChannelLine(doc, row, lines.at(at), emptyLines);
     }
     return result;
 }
@@ -296,14 +300,15 @@ ConfigurationResult SaveConfiguration(const ConfigDocument& doc, const QString& 
     return r;
 }
 
-ConfigurationResult LoadConfiguration(ConfigDocument& doc, const QString& path) {
+ConfigurationResult LoadConfiguration(ConfigDocument& doc, const QString& path,
+                                      EmptyChannelLines emptyLines) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(QStringLiteral("Cannot open the file: %1").arg(file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failed(QStringLiteral("Cannot read the file: %1").arg(file.errorString()));
-    return configurationFromBytes(doc, bytes);
+    return configurationFromBytes(doc, bytes, emptyLines);
 }
 
 } // namespace rq

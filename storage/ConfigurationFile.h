@@ -22,15 +22,24 @@ struct ConfigurationResult {
     bool ok() const { return status == Ok; }
 };
 
+// What a load takes from a channel line whose receive frequency is empty. The window leaves such
+// a row empty and keeps its extras; a copy that must give back the very file (an export) takes
+// the line's cells as they stand.
+enum class EmptyChannelLines { LeaveRowEmpty, TakeCells };
+
 // Writes the whole document (settings except the password, all 199 channel rows) atomically:
 // a failed save leaves the previous file as it was.
 ConfigurationResult SaveConfiguration(const ConfigDocument& doc, const QString& path);
 // Replaces the settings and channel rows from the file. On a conversion notice the settings
 // taken before it keep their new values and the channel rows stay as they were.
-ConfigurationResult LoadConfiguration(ConfigDocument& doc, const QString& path);
+ConfigurationResult
+LoadConfiguration(ConfigDocument& doc, const QString& path,
+                  EmptyChannelLines emptyLines = EmptyChannelLines::LeaveRowEmpty);
 
 // The same two without the file system, for the command-line tool and the tests.
 ConfigurationResult configurationToBytes(const ConfigDocument& doc, QByteArray* bytes);
-ConfigurationResult configurationFromBytes(ConfigDocument& doc, const QByteArray& bytes);
+ConfigurationResult
+configurationFromBytes(ConfigDocument& doc, const QByteArray& bytes,
+                       EmptyChannelLines emptyLines = EmptyChannelLines::LeaveRowEmpty);
 
 } // namespace rq

@@ -52,11 +52,20 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         file.write(bytes);
 }
 
-// A full document saved by the library, in the given language.
-QString saveSample(const QTemporaryDir& dir, const QString& language = QStringLiteral("english")) {
+// A full document saved by the library, in the given language. With `strayCells`, two rows
+// without a receive frequency still hold other cells, as the window's do after a second file
+// left one row's extras behind or a radio read found an alias for an unused channel.
+QString saveSample(const QTemporaryDir& dir, const QString& language = QStringLiteral("english"),
+                   bool strayCells = false) {
     ConfigDocument doc;
     sample::applyLanguage(doc, language);
     sample::fill(doc);
+    if (strayCells) {
+        for (int c = ChannelTable::RxFreq; c <= ChannelTable::Alias; ++c)
+            doc.channels().setText(5, c, QString());
+        doc.ClearChannel(9);
+        doc.channels().setText(9, ChannelTable::Alias, QStringLiteral("中文"));
+    }
     const QString path = dir.filePath(language + QStringLiteral(".q42"));
     SaveConfiguration(doc, path);
     return path;
@@ -110,7 +119,7 @@ void TestCli::exportThenImportGivesTheSameFile() {
     QFETCH(QString, language);
     QFETCH(QString, input);
     QTemporaryDir dir;
-    const QString original = saveSample(dir, language);
+    const QString original = saveSample(dir, language, true);
     const QString lang = QStringLiteral("--language");
     const Run exported = cli(dir, {lang, language, QStringLiteral("export"), original});
     QCOMPARE(exported.exitCode, 0);

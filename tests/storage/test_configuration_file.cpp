@@ -245,6 +245,20 @@ void TestConfigurationFile::rowWithoutReceiveFrequencyLoadsEmptyAndKeepsExtras()
     QCOMPARE(target.extras().text(5, ChannelExtraTable::TxCode), QStringLiteral("77"));
     QCOMPARE(target.extras().text(5, ChannelExtraTable::TailElim), QStringLiteral("ON"));
     QCOMPARE(target.channels().text(6, ChannelTable::RxFreq), QStringLiteral("406.00750"));
+
+    // A copy of the file takes such a line's cells as they stand, and gives the same bytes back.
+    source.ClearChannel(9);
+    source.channels().setText(9, ChannelTable::Alias, QStringLiteral("别名 "));
+    source.extras().setText(9, ChannelExtraTable::VoiceMode, QStringLiteral(" "));
+    QVERIFY(configurationToBytes(source, &bytes).ok());
+    ConfigDocument copy;
+    QVERIFY(sample::applyLanguage(copy, QStringLiteral("english")));
+    copy.extras().setText(5, ChannelExtraTable::TxCode, QStringLiteral("77"));
+    QVERIFY(configurationFromBytes(copy, bytes, EmptyChannelLines::TakeCells).ok());
+    QCOMPARE(sample::differences(source, copy), QStringList());
+    QByteArray again;
+    QVERIFY(configurationToBytes(copy, &again).ok());
+    QCOMPARE(again, bytes);
 }
 
 void TestConfigurationFile::channelLinesMapByOrder() {
