@@ -265,8 +265,18 @@ void TestCli::errorsWriteNothing() {
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QVERIFY(r.out.isEmpty());
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.q42"))));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-             input.isEmpty() ? QStringList() : QStringList{QStringLiteral("in.json")});
+    QStringList files = input.isEmpty() ? QStringList() : QStringList{QStringLiteral("in.json")};
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files);
+
+    // An output file that is already there stays as it was.
+    const QString old = saveSample(dir);
+    QVERIFY(QFile::rename(old, dir.filePath(QStringLiteral("out.q42"))));
+    const QByteArray before = readAll(dir.filePath(QStringLiteral("out.q42")));
+    QCOMPARE(cli(dir, arguments).exitCode, exitCode);
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("out.q42"))), before);
+    files += QStringLiteral("out.q42");
+    files.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
