@@ -167,11 +167,15 @@ InterchangeResult checkChannels(const QJsonValue& value, QMap<int, QJsonObject>*
         if (!channels.at(i).isObject())
             return failure(where + QStringLiteral(": expected an object"));
         const QJsonObject entry = channels.at(i).toObject();
-        if (!isInteger(entry.value(QLatin1String("channel")), 1, kChannelCount))
-            return failure(
-                where +
-                QStringLiteral(": \"channel\" must be a number from 1 to %1").arg(kChannelCount));
-        const int row = entry.value(QLatin1String("channel")).toInt();
+        const QJsonValue number = entry.value(QLatin1String("channel"));
+        if (!isInteger(number, 1, kChannelCount)) {
+            QString message =
+                QStringLiteral(": \"channel\" must be a number from 1 to %1").arg(kChannelCount);
+            if (number.isDouble())
+                message += QStringLiteral(", not %1").arg(number.toDouble());
+            return failure(where + message);
+        }
+        const int row = number.toInt();
         if (rows->contains(row))
             return failure(QStringLiteral("channel %1 is given twice").arg(row));
         for (auto it = entry.begin(); it != entry.end(); ++it) {

@@ -212,7 +212,9 @@ void TestCli::errorsWriteNothing_data() {
     row("channel 0", ", \"channels\": [{\"channel\": 0}]",
         "channels[0]: \"channel\" must be a number from 1 to 199");
     row("channel 200", ", \"channels\": [{\"channel\": 1}, {\"channel\": 200}]",
-        "channels[1]: \"channel\"");
+        "channels[1]: \"channel\" must be a number from 1 to 199, not 200");
+    row("channel missing", ", \"channels\": [{\"RxFreq\": \"438.50000\"}]",
+        "channels[0]: \"channel\" must be a number from 1 to 199\n");
     row("channel twice", ", \"channels\": [{\"channel\": 4}, {\"channel\": 4}]",
         "channel 4 is given twice");
     row("unknown cell", ", \"channels\": [{\"channel\": 9, \"Colour\": \"red\"}]",
