@@ -58,6 +58,12 @@ bool AutoFill::startRun() {
 }
 
 bool AutoFill::appendNextChannel() {
+    // The step leaves this row for good: a frequency still being typed in it is finished now,
+    // and the run goes on from what it becomes.
+    if (!m_editing.sendallcell()) {
+        m_timer.stop();
+        return false;
+    }
     ConfigDocument& doc = m_editing.document();
     const int row = m_editing.EditRow();
     const QString current = doc.channels().text(row, Ch::RxFreq);

@@ -73,6 +73,8 @@ private slots:
     void autoFillRuns_data();
     void autoFillRuns();
     void autoFillPressCases();
+    void autoFillFinishesTheCellBeingTyped_data();
+    void autoFillFinishesTheCellBeingTyped();
     void autoFillTimer();
     void autoFillStopsOnNotice();
 };
@@ -654,6 +656,42 @@ void TestChannelEditing::autoFillPressCases() {
     fill.release();
     rig.view.clickCell(Ch::Power, 150);
     QCOMPARE(rig.ch().text(150, Ch::Power), QStringLiteral("Low"));
+}
+
+void TestChannelEditing::autoFillFinishesTheCellBeingTyped_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("finished");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("receive above the band") << int(Ch::RxFreq) << "4301"
+                                            << "469.97500"
+                                            << "470.00000";
+    QTest::newRow("receive unfinished") << int(Ch::RxFreq) << "4301."
+                                        << "469.97500"
+                                        << "470.00000";
+    QTest::newRow("transmit below the band") << int(Ch::TxFreq) << "43"
+                                             << "400.00000"
+                                             << "440.02500";
+}
+
+void TestChannelEditing::autoFillFinishesTheCellBeingTyped() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, finished);
+    QFETCH(QString, next);
+    Rig rig;
+    AutoFill fill(*rig.editing);
+    rig.makeChannel(10, QStringLiteral("440.00000"));
+    rig.view.clickCell(column, 10);
+    rig.typeOnGrid(typed);
+    QCOMPARE(rig.ch().text(10, column), typed);
+
+    // The run leaves the row: what was typed there is finished, not left half made.
+    fill.press();
+    fill.release();
+    QCOMPARE(rig.ch().text(10, column), finished);
+    QCOMPARE(rig.ch().text(11, Ch::RxFreq), next);
+    QCOMPARE(rig.editing->EditRow(), 11);
 }
 
 void TestChannelEditing::autoFillTimer() {
