@@ -283,6 +283,8 @@ void ChannelEditing::aliasEditorChanged() {
     const QString upper = asciiUpper(m_view.editorText(InlineEditor::Alias));
     if (upper != m_view.editorText(InlineEditor::Alias))
         m_view.setEditorText(InlineEditor::Alias, upper);
+    // Typing always goes on at the end, whatever key moved the caret before.
+    m_view.setEditorCaret(InlineEditor::Alias, static_cast<int>(upper.size()));
     if (m_editCol == Ch::Alias && isChannelRow(m_editRow))
         m_doc.channels().setText(m_editRow, Ch::Alias, upper);
 }

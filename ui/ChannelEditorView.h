@@ -33,6 +33,8 @@ public:
     virtual void setEditorText(InlineEditor editor, const QString& text) = 0;
     // Gives an edit the focus with the caret at a position.
     virtual void focusEditor(InlineEditor editor, int caret) = 0;
+    // Moves an edit's caret, leaving the focus where it is.
+    virtual void setEditorCaret(InlineEditor editor, int caret) = 0;
 
     // The tone list's selected entry; -1 for none.
     virtual int toneIndex() const = 0;

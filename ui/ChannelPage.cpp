@@ -10,9 +10,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -39,6 +41,10 @@ const QSize kButtonSize(75, 25);
 const QSize kGridArea(776, 404);
 
 const char* const kGridDescription = ":/grids/channel_grid.desc";
+// The inline edits keep their cell-sized box under every skin, so that a whole frequency
+// (nine characters) stays in view: a skin's padding and minimum height would scroll the
+// first digit out.
+const char* const kInlineEditStyle = "QLineEdit { padding: 0px; min-height: 0px; }";
 
 // The design word of the off slot, used until a language has been applied.
 QString offWord(const ConfigDocument& doc) {
@@ -146,6 +152,11 @@ void ChannelPage::buildEditors() {
     m_aliasEditor->setAlignment(Qt::AlignCenter);
     m_aliasEditor->setContextMenuPolicy(Qt::NoContextMenu);
 
+    for (QLineEdit* edit :
+         {static_cast<QLineEdit*>(m_frequencyEditor), static_cast<QLineEdit*>(m_aliasEditor)}) {
+        edit->setStyleSheet(QString::fromLatin1(kInlineEditStyle));
+        edit->installEventFilter(this);
+    }
     for (InlineEditor e : {InlineEditor::Frequency, InlineEditor::Tone, InlineEditor::Alias})
         editorWidget(e)->hide();
 }
@@ -238,6 +249,17 @@ void ChannelPage::scheduleEditorTracking() {
 }
 
 bool ChannelPage::eventFilter(QObject* watched, QEvent* event) {
+    // A one-line edit has no use for Up and Down; over the grid they go to the next row, as
+    // they would without the edit, so that typing runs on down the column.
+    if ((watched == m_frequencyEditor || watched == m_aliasEditor) &&
+        event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            m_grid->setFocus(Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(m_grid, event);
+            return true;
+        }
+    }
     // The list's own popup taking the focus is no leaving of the list.
     if (watched == m_toneList && event->type() == QEvent::FocusOut &&
         ChannelFrequencyEdit::movesBetweenControls(static_cast<QFocusEvent*>(event)) &&
@@ -379,6 +401,13 @@ void ChannelPage::focusEditor(InlineEditor editor, int caret) {
     QWidget* w = editorWidget(editor);
     w->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->deselect();
+        edit->setCursorPosition(caret);
+    }
+}
+
+void ChannelPage::setEditorCaret(InlineEditor editor, int caret) {
+    if (auto* edit = qobject_cast<QLineEdit*>(editorWidget(editor))) {
         edit->deselect();
         edit->setCursorPosition(caret);
     }

@@ -69,6 +69,7 @@ private:
     QString editorText(InlineEditor editor) const override;
     void setEditorText(InlineEditor editor, const QString& text) override;
     void focusEditor(InlineEditor editor, int caret) override;
+    void setEditorCaret(InlineEditor editor, int caret) override;
     int toneIndex() const override;
     void setToneIndex(int index) override;
 

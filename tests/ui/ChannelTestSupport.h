@@ -158,6 +158,7 @@ public:
         editorFocused = true;
         caret = at;
     }
+    void setEditorCaret(rq::InlineEditor, int at) override { caret = at; }
     int toneIndex() const override { return tone; }
     void setToneIndex(int index) override { tone = index; }
 

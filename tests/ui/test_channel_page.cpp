@@ -1,6 +1,7 @@
 #include "ChannelPageRig.h"
 
 #include "ui/AutoFill.h"
+#include "ui/SkinStyles.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -20,7 +21,10 @@ class TestChannelPage : public QObject {
 private slots:
     void presentationComesFromTheStoredForm();
     void typingAndClickingMakesAChannel();
+    void upAndDownInAnInlineEditMoveTheGrid();
     void editorSitsOverItsCellAndLeavesWhenScrolled();
+    void inlineEditsKeepTheirSizeUnderEverySkin_data();
+    void inlineEditsKeepTheirSizeUnderEverySkin();
     void notANumberReachesTheUser();
     void togglesByMouseNotByKeys();
     void doubleClickOnLinkOpensTheChannelPage();
@@ -89,6 +93,34 @@ void TestChannelPage::typingAndClickingMakesAChannel() {
     QCOMPARE(rig.ch().text(2, Ch::TxFreq), QStringLiteral("469.97500"));
 }
 
+void TestChannelPage::upAndDownInAnInlineEditMoveTheGrid() {
+    ChannelPageRig rig;
+    auto* editor = rig.find<QLineEdit>("bsSkinEdit1");
+    rig.clickCell(Ch::RxFreq, 5);
+    rig.type(QStringLiteral("430"));
+    QVERIFY(editor->hasFocus());
+    rig.key(Qt::Key_Down);
+    QCOMPARE(rig.ch().text(5, Ch::RxFreq), QStringLiteral("430.00000"));
+    QCOMPARE(rig.grid()->currentRow(), 6);
+    QVERIFY(rig.grid()->hasFocus());
+    QVERIFY(editor->isVisible());
+    // Typing runs on in the row below, and Up comes back the same way.
+    rig.type(QStringLiteral("4405"));
+    QCOMPARE(rig.ch().text(6, Ch::RxFreq), QStringLiteral("4405"));
+    rig.key(Qt::Key_Up);
+    QCOMPARE(rig.ch().text(6, Ch::RxFreq), QStringLiteral("469.97500"));
+    QCOMPARE(rig.grid()->currentRow(), 5);
+    QCOMPARE(editor->text(), QStringLiteral("430.00000"));
+
+    // The alias edit hands them over too; the row it leaves keeps what was typed.
+    rig.clickCell(Ch::Alias, 5);
+    rig.type(QStringLiteral("ab"));
+    rig.key(Qt::Key_Down);
+    QCOMPARE(rig.ch().text(5, Ch::Alias), QStringLiteral("AB"));
+    QCOMPARE(rig.grid()->currentRow(), 6);
+    QVERIFY(rig.grid()->hasFocus());
+}
+
 void TestChannelPage::editorSitsOverItsCellAndLeavesWhenScrolled() {
     ChannelPageRig rig;
     rig.makeChannel(3, QStringLiteral("440.00000"));
@@ -107,6 +139,24 @@ void TestChannelPage::editorSitsOverItsCellAndLeavesWhenScrolled() {
     // The keys went back to the grid, not on to a button under it.
     QVERIFY(rig.grid()->hasFocus());
     QCOMPARE(rig.ch().text(3, Ch::Alias), QStringLiteral("A"));
+}
+
+void TestChannelPage::inlineEditsKeepTheirSizeUnderEverySkin_data() {
+    QTest::addColumn<int>("skin");
+    for (int skin = SkinStyles::kFirst; skin <= SkinStyles::kLast; ++skin)
+        QTest::addRow("skin %d", skin) << skin;
+}
+
+void TestChannelPage::inlineEditsKeepTheirSizeUnderEverySkin() {
+    QFETCH(int, skin);
+    QVERIFY(SkinStyles::apply(skin));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    ChannelPageRig rig;
+    rig.makeChannel(3, QStringLiteral("440.00000"));
+    rig.clickCell(Ch::RxFreq, 3);
+    QCOMPARE(rig.find<QLineEdit>("bsSkinEdit1")->size(), QSize(72, 18));
+    rig.clickCell(Ch::Alias, 3);
+    QCOMPARE(rig.find<QLineEdit>("bsSkinEdit7")->size(), QSize(60, 18));
 }
 
 void TestChannelPage::notANumberReachesTheUser() {
@@ -190,6 +240,13 @@ void TestChannelPage::aliasTypedOnTheGrid() {
     QCOMPARE(rig.ch().text(2, Ch::Alias), QStringLiteral("AB-1X"));
     rig.type(QStringLiteral("yz")); // six characters at most
     QCOMPARE(rig.ch().text(2, Ch::Alias), QStringLiteral("AB-1XY"));
+    // The caret goes back to the end at every key's release, so editing goes on from there.
+    rig.key(Qt::Key_Left);
+    rig.key(Qt::Key_Left);
+    rig.key(Qt::Key_Backspace);
+    rig.type(QStringLiteral("9"));
+    QCOMPARE(rig.ch().text(2, Ch::Alias), QStringLiteral("AB-1X9"));
+    QCOMPARE(rig.find<QLineEdit>("bsSkinEdit7")->cursorPosition(), 6);
     rig.key(Qt::Key_Return);
     QVERIFY(!rig.find<QLineEdit>("bsSkinEdit7")->isVisible());
     QVERIFY(rig.grid()->hasFocus());
