@@ -209,11 +209,16 @@ void MainWindow::buildPages() {
                            new SideKeysPage(settings),
                            new BandsPage(settings)};
     for (int i = 0; i < static_cast<int>(std::size(kPages)); ++i) {
-        auto* sheet = new QWidget;
-        sheet->setObjectName(QString::fromLatin1(kPages[i].sheet));
-        auto* layout = new QVBoxLayout(sheet);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(contents[i]);
+        const QString name = QString::fromLatin1(kPages[i].sheet);
+        // A page that already carries its sheet's name is the sheet: one element per name.
+        QWidget* sheet = contents[i];
+        if (sheet->objectName() != name) {
+            sheet = new QWidget;
+            sheet->setObjectName(name);
+            auto* layout = new QVBoxLayout(sheet);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(contents[i]);
+        }
         m_pages->addTab(sheet, QString::fromUtf8(kPages[i].caption));
     }
     setCentralWidget(m_pages);

@@ -5,10 +5,12 @@
 #include "ui/AboutBox.h"
 #include "ui/CallListGrid.h"
 #include "ui/FilteredLineEdit.h"
+#include "ui/LanguageApplier.h"
 #include "ui/LinkWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -31,6 +33,8 @@ private slots:
     void portAndFastLinkAreStored();
     void languageSwitch_data();
     void languageSwitch();
+    void everyIdReachesItsElements_data();
+    void everyIdReachesItsElements();
     void languageSwitchKeepsListsAndRetranslatesCells();
     void missingLanguageMovesOnlyTheCheckMark();
     void withoutEnglishTheDesignedTextsStay();
@@ -230,6 +234,199 @@ void TestMainWindow::languageSwitch() {
                 ->text()
                 .startsWith(QStringLiteral("     ")));
     QCOMPARE(w->windowTitle(), QStringLiteral("RQ-7200S"));
+}
+
+namespace {
+
+// Where a language text lands, and what the element shows then.
+struct Reach {
+    int id;
+    const char* window; // "main", "about", "link" or "message"
+    const char* element;
+    const char* prefix;
+    const char* suffix;
+};
+
+// clang-format off
+const Reach kReaches[] = {
+    {1, "main", "A1", "", "..."}, {1, "about", "aboutForm", "", "..."},
+    {2, "about", "bsSkinButton2", "", ""}, {2, "link", "bsSkinButton2", "", ""},
+    {3, "about", "bsSkinStdLabel3", "", ""}, {4, "about", "bsSkinStdLabel4", "", ""},
+    {5, "about", "bsSkinStdLabel2", "", ""}, {6, "about", "bsSkinStdLabel1", "", ""},
+    {7, "message", "bsSkinButton1", "", ""}, {8, "message", "bsSkinButton2", "", ""},
+    {9, "main", "fefs1", "", ""}, {10, "main", "sgse1", "", ""}, {11, "main", "N7", "", ""},
+    {12, "main", "H1", "", ""}, {12, "main", "H2", "", ""},
+    {13, "main", "fsef1", "", ""}, {14, "main", "rsgg1", "", ""}, {15, "main", "segs1", "", ""},
+    {16, "main", "E1", "", ""}, {17, "main", "gs1", "", ""}, {18, "main", "N2", "", ""},
+    {19, "main", "N4", "", ""}, {19, "main", "bsSkinTabSheet1", "", ""},
+    {20, "main", "N5", "", ""}, {20, "main", "bsSkinNotebook1", "", ""},
+    {20, "main", "bsSkinTabSheet2", "", ""},
+    {21, "main", "T1", "", ""}, {21, "main", "bsSkinTabSheet3", "", ""},
+    {22, "main", "gsegs1", "", ""}, {23, "main", "Language1", "", ""}, {24, "main", "S1", "", ""},
+    {26, "main", "bsSkinStdLabel50", "", "[MHz]"}, {27, "main", "bsSkinStdLabel52", "", ""},
+    {28, "main", "bsSkinStdLabel51", "", "[MHz]"}, {29, "main", "bsSkinStdLabel53", "", ""},
+    {30, "main", "bsSkinStdLabel54", "", ""}, {73, "main", "bsSkinStdLabel55", "", ""},
+    {31, "main", "bsSkinCheckRadioBox2", "", ""}, {32, "main", "bsSkinCheckRadioBox7", "", ""},
+    {76, "main", "bsSkinCheckRadioBox3", "", ""}, {77, "main", "bsSkinStdLabel56", "", ""},
+    {38, "main", "bsSkinStdLabel4", "", ""}, {39, "main", "bsSkinCheckRadioBox10", "", ""},
+    {40, "main", "bsSkinStdLabel10", "", ""}, {41, "main", "bsSkinCheckRadioBox8", "", ""},
+    {42, "main", "bsSkinCheckRadioBox13", "", ""}, {43, "main", "bsSkinStdLabel17", "", ""},
+    {45, "main", "bsSkinStdLabel24", "", ""}, {46, "main", "bsSkinStdLabel25", "", ""},
+    {47, "main", "bsSkinCheckRadioBox9", "", ""},
+    {53, "main", "bsSkinButton8", "", ""}, {54, "main", "bsSkinButton14", "", ""},
+    {56, "main", "Chinese1", "", ""}, {57, "main", "English1", "", ""},
+    {61, "main", "bsSkinStatusPanel1", "     ", ""}, {61, "link", "bsSkinStatusPanel1", "     ", ""},
+    {65, "main", "bsSkinButton3", "", ""}, {66, "main", "bsSkinButton4", "", ""},
+    {67, "main", "bsSkinButton5", "", ""}, {70, "main", "bsSkinGroupBox1", "", ""},
+    {80, "main", "bsSkinButton6", "", ""}, {81, "main", "bsSkinStdLabel18", "", ""},
+    {82, "main", "bsSkinCheckRadioBox11", "", ""}, {83, "main", "bsSkinStdLabel21", "", ""},
+    {84, "main", "bsSkinCheckRadioBox14", "", ""}, {85, "main", "bsSkinStdLabel15", "", ""},
+    {87, "main", "bsSkinCheckRadioBox12", "", ""},
+    {88, "main", "bsSkinNotebook4", "", ""}, {89, "main", "bsSkinNotebook6", "", ""},
+    {90, "main", "bsSkinStdLabel26", "", ""}, {90, "main", "bsSkinStdLabel28", "", ""},
+    {91, "main", "bsSkinStdLabel27", "", ""}, {91, "main", "bsSkinStdLabel29", "", ""},
+    {93, "main", "sk1", "", ""}, {94, "main", "sk2", "", ""}, {95, "main", "sk3", "", ""},
+    {96, "main", "bsSkinButton9", "", ""},
+    {97, "main", "bsSkinSpeedButton4", "", ""}, {98, "main", "bsSkinSpeedButton5", "", ""},
+    {99, "main", "bsSkinTabSheet10", "", ""}, {99, "main", "bsSkinNotebook3", "", ""},
+    {99, "main", "bsSkinStdLabel49", "", ""}, {99, "main", "N8", "", ""},
+    {100, "main", "bsSkinTabSheet11", "", ""}, {100, "main", "bsSkinNotebook10", "", ""},
+    {100, "main", "N9", "", ""},
+    {101, "main", "bsSkinStdLabel13", "", ""}, {103, "main", "bsSkinStdLabel48", "", ""},
+    {106, "main", "bsSkinTabSheet28", "", ""}, {106, "main", "bsSkinNotebook2", "", ""},
+    {107, "main", "bsSkinTabSheet29", "", ""},
+    {108, "main", "bsSkinStdLabel47", "", ""}, {109, "main", "bsSkinStdLabel30", "", ""},
+    {110, "main", "bsSkinStdLabel31", "", ""}, {112, "main", "bsSkinStdLabel32", "", ""},
+    {113, "main", "bsSkinStdLabel33", "", ""}, {114, "main", "bsSkinCheckRadioBox19", "", ""},
+    {115, "main", "bsSkinCheckRadioBox1", "", ""}, {116, "main", "bsSkinCheckRadioBox20", "", ""},
+    {117, "main", "bsSkinStdLabel35", "", ""}, {118, "main", "bsSkinStdLabel36", "", ""},
+    {119, "main", "bsSkinStdLabel37", "", ""}, {121, "main", "bsSkinNotebook5", "", ""},
+    {124, "main", "bsSkinNotebook11", "", ""}, {125, "main", "bsSkinStdLabel85", "", ""},
+    {126, "main", "bsSkinStdLabel86", "", ""}, {127, "main", "bsSkinStdLabel14", "", ""},
+    {128, "main", "bsSkinCheckRadioBox18", "", ""}, {129, "main", "bsSkinCheckRadioBox6", "", ""},
+    {130, "main", "bsSkinCheckRadioBox17", "", ""}, {131, "main", "bsSkinCheckRadioBox16", "", ""},
+    {132, "main", "bsSkinStdLabel88", "", ""}, {133, "main", "bsSkinStdLabel34", "", ""},
+    {140, "main", "bsSkinNotebook9", "", ""},
+    {141, "main", "N11", "", ""}, {142, "main", "N12", "", ""}, {143, "main", "N13", "", ""},
+    {145, "main", "bsSkinCheckRadioBox21", "", ""}, {146, "main", "bsSkinCheckRadioBox22", "", ""},
+    {147, "main", "bsSkinCheckRadioBox23", "", ""}, {149, "main", "bsSkinCheckRadioBox24", "", ""},
+    {150, "main", "bsSkinCheckRadioBox27", "", ""}, {151, "main", "bsSkinStdLabel44", "", ""},
+};
+// clang-format on
+
+QWidget* windowNamed(MainWindow* w, const QString& name) {
+    if (name == QLatin1String("about"))
+        return w->aboutBox();
+    if (name == QLatin1String("link"))
+        return w->linkWindow();
+    if (name == QLatin1String("message"))
+        return w->messageDialog();
+    return w;
+}
+
+// The elements of that name that belong to the window itself, not to a dialog inside it.
+QList<QObject*> elementsOf(QWidget* window, const QString& name) {
+    QList<QObject*> found;
+    if (window->objectName() == name)
+        found += window;
+    for (QObject* o : window->findChildren<QObject*>(name)) {
+        QObject* p = o->parent();
+        while (p && p != window && !qobject_cast<QDialog*>(p))
+            p = p->parent();
+        if (p == window)
+            found += o;
+    }
+    return found;
+}
+
+// What the element shows: tabs, group titles and window titles show no mnemonic.
+QString shownText(QObject* o) {
+    if (auto* a = qobject_cast<QAction*>(o))
+        return a->text();
+    if (auto* m = qobject_cast<QMenu*>(o))
+        return m->title();
+    if (auto* b = qobject_cast<QAbstractButton*>(o))
+        return b->text();
+    if (auto* l = qobject_cast<QLabel*>(o))
+        return l->text();
+    if (auto* g = qobject_cast<QGroupBox*>(o))
+        return g->title();
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w)
+        return QString();
+    if (w->isWindow())
+        return w->windowTitle();
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(p); tabs && tabs->indexOf(w) >= 0)
+            return tabs->tabText(tabs->indexOf(w));
+    }
+    return QString();
+}
+
+bool showsMnemonic(QObject* o) {
+    return qobject_cast<QAction*>(o) || qobject_cast<QMenu*>(o) ||
+           qobject_cast<QAbstractButton*>(o) || qobject_cast<QLabel*>(o);
+}
+
+} // namespace
+
+void TestMainWindow::everyIdReachesItsElements_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("chinese") << "chinese"
+                             << "Chinese1";
+    QTest::newRow("english") << "english"
+                             << "English1";
+    QTest::newRow("taiwan") << "taiwan"
+                            << "Chinese2";
+}
+
+void TestMainWindow::everyIdReachesItsElements() {
+    QFETCH(QString, language);
+    QFETCH(QString, item);
+    UiFixture f;
+    auto w = f.start();
+    action(w.get(), "Chinese2")->trigger();
+    action(w.get(), item.toLatin1().constData())->trigger();
+    const auto table = LanguageTable::load(f.languageDir(), language);
+    QVERIFY(table);
+    QStringList wrong;
+    for (const Reach& r : kReaches) {
+        const QString where =
+            QStringLiteral("%1 %2/%3")
+                .arg(r.id)
+                .arg(QString::fromLatin1(r.window), QString::fromLatin1(r.element));
+        if (!table->contains(r.id) || table->text(r.id).isEmpty()) {
+            wrong += where + QStringLiteral(": no text");
+            continue;
+        }
+        const QList<QObject*> elements = elementsOf(
+            windowNamed(w.get(), QString::fromLatin1(r.window)), QString::fromLatin1(r.element));
+        if (elements.size() != 1) {
+            wrong += where + QStringLiteral(": %1 elements").arg(elements.size());
+            continue;
+        }
+        const QString text =
+            QString::fromUtf8(r.prefix) + table->text(r.id) + QString::fromUtf8(r.suffix);
+        const QString expected = showsMnemonic(elements.front()) ? text : withoutMnemonic(text);
+        if (shownText(elements.front()) != expected)
+            wrong += where + QStringLiteral(": ") + shownText(elements.front());
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    // Grid headers: the channel table's top row and the call list's header cells.
+    const int headers[][2] = {{25, 0}, {26, 1}, {27, 2}, {28, 3},   {29, 4},
+                              {30, 5}, {73, 6}, {31, 7}, {101, 10}, {102, 11}};
+    for (const auto& h : headers)
+        QCOMPARE(w->document().channels().text(0, h[1]), table->text(h[0]));
+    auto* calls = find<QTableWidget>(w.get(), "bsSkinStringGrid1");
+    QCOMPARE(calls->item(0, 0)->text(), table->text(122));
+    QCOMPARE(calls->item(0, 1)->text(), table->text(123));
+    for (int n = 0; n <= 9; ++n)
+        QCOMPARE(calls->item(n + 1, 0)->text(), QStringLiteral("   %1").arg(n));
+    // Not localised.
+    QCOMPARE(action(w.get(), "Chinese2")->text(), QStringLiteral("中文(繁體)"));
+    QCOMPARE(w->document().channels().text(0, Ch::Dtmf), QStringLiteral("DTMF"));
+    QCOMPARE(w->document().channels().text(0, Ch::PttId), QStringLiteral("PTT ID"));
 }
 
 void TestMainWindow::languageSwitchKeepsListsAndRetranslatesCells() {
