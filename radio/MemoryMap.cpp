@@ -167,10 +167,14 @@ QString noBandRange() {
 }
 
 QString encodePassword(const QString& password) {
-    bool digits = password.size() == 6;
-    for (QChar c : password)
-        digits = digits && c.unicode() >= u'0' && c.unicode() <= u'9';
-    const QString text = digits ? password : defaultPassword();
+    // A password read from the radio holds the low digit of each byte, so hex letters
+    // ("FFFFFF" from unset bytes) go back as they came rather than as the default.
+    bool usable = password.size() == 6;
+    for (QChar c : password) {
+        const char16_t u = c.unicode();
+        usable = usable && ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F'));
+    }
+    const QString text = usable ? password : defaultPassword();
     QString hex;
     for (QChar c : text)
         hex += QLatin1Char('0') + c;

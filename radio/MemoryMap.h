@@ -55,7 +55,8 @@ QString decodeDisplayRecord(const QString& data);
 QStringList bandRangeTexts(const QString& data);
 QString noBandRange();
 
-// The password block: one byte 0-9 per digit; anything but six digits is sent as the default.
+// The password block: one byte per character, its low digit the character; anything but six
+// hex digits (upper case, as a read leaves them) is sent as the default.
 QString encodePassword(const QString& password);
 QString decodePassword(const QString& data);
 

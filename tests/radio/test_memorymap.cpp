@@ -172,6 +172,13 @@ void TestMemoryMap::password_data() {
                                           << "050803000106";
     QTest::newRow("not digits: default") << "12345x"
                                          << "050803000106";
+    QTest::newRow("seven digits: default") << "1234567"
+                                           << "050803000106";
+    // What a read leaves from bytes that are not 0-9 goes back as it came.
+    QTest::newRow("unset bytes as read") << "FFFFFF"
+                                         << "0F0F0F0F0F0F";
+    QTest::newRow("hex letters as read") << "09A0B1"
+                                         << "00090A000B01";
 }
 
 void TestMemoryMap::password() {

@@ -176,6 +176,10 @@ void TestProcedures::password_data() {
                              << "010203040506";
     QTest::newRow("five digits: default") << true << "12345"
                                           << "050803000106";
+    // A radio whose password bytes were never set reads as "FFFFFF"; writing that back must
+    // not quietly give the radio the default password.
+    QTest::newRow("as read from unset bytes") << true << "FFFFFF"
+                                              << "0F0F0F0F0F0F";
 }
 
 void TestProcedures::password() {
