@@ -93,6 +93,8 @@ private slots:
     void readFailuresBeforeRefresh_data();
     void readFailuresBeforeRefresh();
     void noBandRanges();
+    void bandRangesRead_data();
+    void bandRangesRead();
     void refusedAlias();
     void refusedChannelRecord();
     void busyIsBounded();
@@ -356,6 +358,42 @@ void TestProcedures::noBandRanges() {
     QVERIFY(bench.read(*doc).ok());
     QCOMPARE(doc->settings().items(Setting::BandRx), words("430-440MHz"));
     QVERIFY(doc->settings().items(Setting::BandRx1).isEmpty());
+}
+
+// Only an unset first range keeps the band lists as they are; an unset later range is put
+// into its list like any other text.
+void TestProcedures::bandRangesRead_data() {
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QStringList>("items"); // "|"-separated items of the four lists
+    QTest::addColumn<QStringList>("selected");
+    const QStringList before{QStringLiteral("430-440MHz"), QString(), QStringLiteral("136-174MHz"),
+                             QString()};
+    QTest::newRow("first range unset")
+        << QStringLiteral("FFFFFFFF47004000FFFFFFFF17401360") << before << before;
+    QTest::newRow("third range unset")
+        << QStringLiteral("4700400047004000FFFFFFFF17401360")
+        << QStringList{QStringLiteral("430-440MHz|400-470MHz"), QStringLiteral("400-470MHz"),
+                       QStringLiteral("136-174MHz|FFF-FFFMHz"), QStringLiteral("136-174MHz")}
+        << QStringList{QStringLiteral("400-470MHz"), QStringLiteral("400-470MHz"),
+                       QStringLiteral("FFF-FFFMHz"), QStringLiteral("136-174MHz")};
+}
+
+void TestProcedures::bandRangesRead() {
+    QFETCH(QString, block);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, selected);
+    Bench bench;
+    bench.putMemory(Map::kBandLimitBlock, block);
+    auto doc = englishDocument();
+    RadioSettings& s = doc->settings();
+    s.selectOrAppend(Setting::BandRx, QStringLiteral("430-440MHz"));
+    s.selectOrAppend(Setting::BandRx1, QStringLiteral("136-174MHz"));
+    QVERIFY(bench.read(*doc).ok());
+    const Setting lists[] = {Setting::BandRx, Setting::BandTx, Setting::BandRx1, Setting::BandTx1};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(s.items(lists[i]).join(QLatin1Char('|')), items.at(i));
+        QCOMPARE(s.currentText(lists[i]), selected.at(i));
+    }
 }
 
 void TestProcedures::refusedAlias() {
