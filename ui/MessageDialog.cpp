@@ -29,7 +29,7 @@ MessageDialog::MessageDialog(QWidget* parent) : QDialog(parent) {
     font.setPointSizeF(font.pointSizeF() * 1.2);
     m_prompt->setFont(font);
 
-    auto* ok = new QPushButton(QStringLiteral("确定"));
+    auto* ok = m_ok = new QPushButton(QStringLiteral("确定"));
     ok->setObjectName(QStringLiteral("bsSkinButton1"));
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("取消"));
@@ -57,6 +57,9 @@ bool MessageDialog::ask(const QString& title, const QString& prompt, MessageMode
     setWindowTitle(title);
     m_prompt->setText(prompt);
     m_mode = mode;
+    // A dialog keeps the focus where it was left; a cancel last time must not make Enter
+    // cancel this time.
+    m_ok->setFocus();
     const bool ok = testAnswer ? testAnswer(*this) : exec() == QDialog::Accepted;
     if (!ok)
         return false;

@@ -35,6 +35,7 @@ public:
 
 private:
     QLabel* m_prompt;
+    QPushButton* m_ok;
     MessageMode m_mode = MessageMode::Notice;
     std::function<void()> m_newDocument;
     std::function<void()> m_clearChannels;

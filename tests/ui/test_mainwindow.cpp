@@ -42,6 +42,7 @@ private slots:
     void newDocument();
     void clearChannels_data();
     void clearChannels();
+    void enterInTheMessageDialogMeansOk();
     void captionChanges();
     void openAndSave();
     void aboutBoxShowsTheLanguage();
@@ -567,6 +568,30 @@ void TestMainWindow::clearChannels() {
     // Only the channels go.
     QCOMPARE(doc.settings().index(Setting::Apo), 7);
     QCOMPARE(w->messageDialog()->mode(), ok ? MessageMode::Notice : MessageMode::ClearChannels);
+}
+
+void TestMainWindow::enterInTheMessageDialogMeansOk() {
+    MessageDialog dialog;
+    int resets = 0;
+    dialog.setModeAction(MessageMode::NewDocument, [&resets] { ++resets; });
+    const auto answer = [&dialog](bool clickCancel) {
+        QTimer::singleShot(0, &dialog, [&dialog, clickCancel] {
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            if (clickCancel) {
+                auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("bsSkinButton2"));
+                QTest::mouseClick(cancel, Qt::LeftButton);
+                return;
+            }
+            // Enter goes to whatever has the focus, as a user's key would.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+    };
+    answer(true);
+    QVERIFY(!dialog.ask(QStringLiteral("t"), QStringLiteral("p"), MessageMode::NewDocument));
+    QCOMPARE(resets, 0);
+    answer(false);
+    QVERIFY(dialog.ask(QStringLiteral("t"), QStringLiteral("p"), MessageMode::NewDocument));
+    QCOMPARE(resets, 1);
 }
 
 void TestMainWindow::captionChanges() {
