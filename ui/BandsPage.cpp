@@ -14,11 +14,7 @@ namespace rq {
 
 namespace {
 
-struct Range {
-    Setting id;
-    const char* label;
-    const char* caption;
-};
+using Range = PageLayout::LabelledSetting;
 
 struct Band {
     const char* name;

@@ -18,16 +18,8 @@ namespace rq {
 
 namespace {
 
-struct Labelled {
-    Setting id;
-    const char* label;
-    const char* caption;
-};
-
-struct Switch {
-    Setting id;
-    const char* caption;
-};
+using Labelled = PageLayout::LabelledSetting;
+using Switch = PageLayout::SwitchSetting;
 
 // clang-format off
 const Labelled kTiming[] = {

@@ -17,16 +17,8 @@ namespace rq {
 
 namespace {
 
-struct LabelledList {
-    Setting id;
-    const char* label;
-    const char* caption;
-};
-
-struct Switch {
-    Setting id;
-    const char* caption;
-};
+using LabelledList = PageLayout::LabelledSetting;
+using Switch = PageLayout::SwitchSetting;
 
 // clang-format off
 const LabelledList kLeftColumn[] = {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/SettingDefinition.h"
+
 #include <QString>
 
 class QGridLayout;
@@ -11,6 +13,19 @@ namespace rq {
 
 // Small pieces every option page is built from.
 namespace PageLayout {
+
+// A setting shown beside a label: the label's objectName and designed caption.
+struct LabelledSetting {
+    Setting id;
+    const char* label;
+    const char* caption;
+};
+
+// A switch shown as a check box with its designed caption.
+struct SwitchSetting {
+    Setting id;
+    const char* caption;
+};
 
 QLabel* label(const char* name, const QString& caption);
 QGroupBox* group(const char* name, const QString& title);
