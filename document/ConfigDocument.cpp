@@ -56,7 +56,24 @@ void ConfigDocument::ResetDocument() {
     ClearAllChannels();
 }
 
+ConfigDocument::Snapshot ConfigDocument::snapshot() const {
+    return {m_channels.cells(), m_extras.cells(), m_settings.state()};
+}
+
+void ConfigDocument::restore(const Snapshot& snapshot) {
+    m_channels.restoreCells(snapshot.channels);
+    m_extras.restoreCells(snapshot.extras);
+    m_settings.restoreState(snapshot.settings);
+}
+
+QString ConfigDocument::text(int id) const {
+    if (m_language.contains(id))
+        return m_language.text(id);
+    return LanguageTable::builtinEnglish().text(id);
+}
+
 void ConfigDocument::applyLanguage(const LanguageTable& table) {
+    m_language = table;
     for (const TextSlots::SlotId& s : TextSlots::kSlotIds) {
         if (table.contains(s.id))
             m_texts.*(s.slot) = table.text(s.id);

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "document/ChannelTable.h"
+#include "document/LanguageTable.h"
 #include "document/RadioSettings.h"
 #include "document/TextSlots.h"
 
 #include <QObject>
 
 namespace rq {
-
-class LanguageTable;
 
 // The one configuration document: the channel tables, the settings and the current language's
 // text slots. The windows, the file and the radio link all work on this copy.
@@ -43,6 +42,26 @@ public:
     // Replaces the recognised value words of every channel row by the current slots.
     void retranslateChannels();
 
+    // What the file and the radio hold: both channel tables and every setting, as values. The
+    // language's slots are not part of it. Restoring announces what changes, like any edit.
+    struct Snapshot {
+        QVector<QString> channels;
+        QVector<QString> extras;
+        RadioSettings::State settings;
+        bool operator==(const Snapshot& o) const {
+            return channels == o.channels && extras == o.extras && settings == o.settings;
+        }
+        bool operator!=(const Snapshot& o) const { return !(*this == o); }
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& snapshot);
+
+    // The language applied last (empty before the first).
+    const LanguageTable& language() const { return m_language; }
+    // A message text (document/TextIds.h) in the current language; the built-in English text
+    // when the current table lacks it.
+    QString text(int id) const;
+
 signals:
     void languageApplied();
 
@@ -50,6 +69,7 @@ private:
     void rebuildLists(const LanguageTable& table);
 
     TextSlots m_texts;
+    LanguageTable m_language;
     ChannelTable m_channels;
     ChannelExtraTable m_extras;
     RadioSettings m_settings;

@@ -13,6 +13,16 @@ std::optional<LanguageTable> LanguageTable::load(const QString& directory,
     return fromText(QString::fromUtf8(file.readAll()));
 }
 
+const LanguageTable& LanguageTable::builtinEnglish() {
+    static const LanguageTable table = [] {
+        QFile file(QStringLiteral(":/builtin/english.lang"));
+        if (!file.open(QIODevice::ReadOnly))
+            return LanguageTable();
+        return fromText(QString::fromUtf8(file.readAll()));
+    }();
+    return table;
+}
+
 LanguageTable LanguageTable::fromText(const QString& content) {
     LanguageTable table;
     const QStringList lines = content.split(QLatin1Char('\n'));

@@ -13,6 +13,9 @@ public:
     // Nothing when the file does not exist or cannot be read.
     static std::optional<LanguageTable> load(const QString& directory, const QString& baseName);
     static LanguageTable fromText(const QString& content);
+    // The English table compiled into the program: the words of last resort when a table
+    // beside the executable is missing or lacks an id.
+    static const LanguageTable& builtinEnglish();
 
     bool contains(int id) const { return m_texts.contains(id); }
     // The text of an id, or the fallback when the table lacks it.

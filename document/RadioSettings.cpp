@@ -2,6 +2,37 @@
 
 namespace rq {
 
+RadioSettings::State RadioSettings::state() const {
+    State s;
+    for (const Value& v : m_values) {
+        s.index.append(v.index);
+        s.on.append(v.on);
+        s.number.append(v.number);
+        s.text.append(v.text);
+        s.items.append(v.items);
+        s.enabled.append(v.enabled);
+    }
+    return s;
+}
+
+void RadioSettings::restoreState(const State& s) {
+    if (s.index.size() != m_values.size())
+        return;
+    for (int i = 0; i < m_values.size(); ++i) {
+        Value& v = m_values[i];
+        const Value before = v;
+        v.index = s.index[i];
+        v.on = s.on[i];
+        v.number = s.number[i];
+        v.text = s.text[i];
+        v.items = s.items[i];
+        v.enabled = s.enabled[i];
+        if (before.index != v.index || before.on != v.on || before.number != v.number ||
+            before.text != v.text || before.items != v.items || before.enabled != v.enabled)
+            emit changed(static_cast<Setting>(i));
+    }
+}
+
 RadioSettings::RadioSettings(QObject* parent) : QObject(parent), m_values(kSettingCount) {
     restoreStartValues();
 }

@@ -42,6 +42,24 @@ public:
     bool isEnabled(Setting id) const;
     void setEnabled(Setting id, bool enabled);
 
+    // Every value at once, for snapshots of the document. Restoring runs no reaction: the
+    // state taken already holds what the reactions did. Each setting that changes is announced.
+    struct State {
+        QVector<int> index;
+        QVector<bool> on;
+        QVector<double> number;
+        QVector<QString> text;
+        QVector<QStringList> items;
+        QVector<bool> enabled;
+        bool operator==(const State& o) const {
+            return index == o.index && on == o.on && number == o.number && text == o.text &&
+                   items == o.items && enabled == o.enabled;
+        }
+        bool operator!=(const State& o) const { return !(*this == o); }
+    };
+    State state() const;
+    void restoreState(const State& state);
+
     // Start values of the window, enabled states included; the band lists become empty.
     void restoreStartValues();
     // The new-document reset of the settings (band lists, hidden keys and the like are kept).

@@ -23,6 +23,15 @@ void TextTable::setText(int row, int column, const QString& text) {
     emit dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
 }
 
+void TextTable::restoreCells(const QVector<QString>& cells) {
+    if (cells.size() != m_cells.size())
+        return;
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column)
+            setText(row, column, cells[static_cast<qsizetype>(row) * m_columns + column]);
+    }
+}
+
 int TextTable::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_rows;
 }

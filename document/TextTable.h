@@ -19,6 +19,10 @@ public:
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
 
+    // Every cell, row by row; restoring announces each cell that changes.
+    const QVector<QString>& cells() const { return m_cells; }
+    void restoreCells(const QVector<QString>& cells);
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

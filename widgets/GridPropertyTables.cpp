@@ -11,9 +11,12 @@ template <typename T> void growTo(QVector<T>& v, int size) {
         v.resize(size);
 }
 
+// Inserts a copy of one empty entry: moving a fresh temporary in makes GCC 12 warn that the
+// empty optionals inside may be read uninitialized.
 template <typename T> void insertAt(QVector<T>& v, int index) {
+    static const T empty{};
     if (index >= 0 && index < v.size())
-        v.insert(index, T());
+        v.insert(index, 1, empty);
 }
 
 template <typename T> void exchange(QVector<T>& v, int a, int b) {

@@ -32,6 +32,7 @@ private slots:
     void retranslation();
     void languageRebuildsListsKeepingIndex();
     void missingIdsKeepTheirTexts();
+    void snapshotRestoresEveryValue();
 };
 
 void TestDocument::toneIndices_data() {
@@ -260,6 +261,39 @@ void TestDocument::missingIdsKeepTheirTexts() {
     QCOMPARE(doc.texts().TextHigh, QStringLiteral("HI"));
     QCOMPARE(doc.texts().TextOff, before.TextOff);
     QCOMPARE(doc.settings().items(Setting::PttId).at(0), QStringLiteral("At TX start"));
+    // Message texts: the current table first, the built-in English words for what it lacks.
+    doc.applyLanguage(LanguageTable::fromText(QStringLiteral("161\t导入\n")));
+    QCOMPARE(doc.text(161), QStringLiteral("导入"));
+    QCOMPARE(doc.text(160), QStringLiteral("Fast Link"));
+    QVERIFY(doc.text(99999).isEmpty());
+}
+
+void TestDocument::snapshotRestoresEveryValue() {
+    ConfigDocument doc;
+    doc.applyLanguage(language("english"));
+    doc.settings().selectOrAppend(Setting::BandRx1, QStringLiteral("400-470MHz"));
+    doc.FillNewChannel(5);
+    const ConfigDocument::Snapshot before = doc.snapshot();
+
+    doc.channels().setText(5, 1, QStringLiteral("439.00000"));
+    doc.extras().setText(5, 2, QStringLiteral("7"));
+    doc.settings().setOn(Setting::ExpFreq, !doc.settings().isOn(Setting::ExpFreq));
+    doc.settings().setText(Setting::Bot, QStringLiteral("123"));
+    QVERIFY(doc.snapshot() != before);
+
+    QSignalSpy cells(&doc.channels(), &TextTable::dataChanged);
+    QSignalSpy settings(&doc.settings(), &RadioSettings::changed);
+    doc.restore(before);
+    QVERIFY(doc.snapshot() == before);
+    QCOMPARE(cells.size(), 1);
+    QVERIFY(settings.size() >= 2);
+
+    // A second document given the same language and snapshot is the same document.
+    ConfigDocument copy;
+    copy.applyLanguage(doc.language());
+    copy.restore(doc.snapshot());
+    QVERIFY(copy.snapshot() == before);
+    QCOMPARE(copy.channels().text(5, 1), doc.channels().text(5, 1));
 }
 
 QTEST_GUILESS_MAIN(TestDocument)

@@ -1,0 +1,24 @@
+#pragma once
+
+// Ids of the language tables' texts that belong to no element: messages, prompts, report lines,
+// status texts. Captions of elements are the rows of ui/LanguageApplier.cpp. A text may hold
+// placeholders %1, %2, ... for names and numbers, filled with QString::arg.
+//
+// Each block keeps to its own range so that the three tables stay in step: add an id here, then
+// its line to chinese.lang, english.lang and taiwan.lang under the same range's comment.
+
+namespace rq::textid {
+
+// 200-219: first start, installation, serial port access.
+
+// 220-259: the radio link.
+
+// 260-279: channel editing.
+
+// 280-319: files, import and export.
+
+// 320-349: unsaved changes, undo and redo.
+
+// 350-449: dialogs, help, about, ports.
+
+} // namespace rq::textid
