@@ -2,10 +2,25 @@
 
 #include <QApplication>
 
+#ifdef Q_OS_UNIX
+#include "app/TerminationSignals.h"
+#endif
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Names the user's configuration folder, where an installed program keeps myini.ini.
+    QApplication::setApplicationName(QStringLiteral("rq7200s"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZR－N3"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(RQ_APP_ID));
+#ifdef Q_OS_UNIX
+    TerminationSignals termination;
+#endif
     rq::MainWindow window;
     window.show();
+    // Only a file is taken from the command line: what a file manager or the desktop entry
+    // passes.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        window.openPath(arguments.at(1));
     return QApplication::exec();
 }
