@@ -309,14 +309,23 @@ void TestAppSettings::settingsFolder() {
     QFETCH(QString, executableDir);
     QFETCH(bool, beside);
     QTemporaryDir dir;
+    // Keep the temporary folder removable whatever the row did to it.
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(dir.filePath(QStringLiteral("program")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
     QString exeDir = dir.filePath(QStringLiteral("program"));
     QVERIFY(QDir().mkpath(exeDir));
     if (executableDir == QStringLiteral("0555")) {
         QVERIFY(QFile::setPermissions(exeDir, QFile::ReadOwner | QFile::ExeOwner |
                                                   QFile::ReadGroup | QFile::ExeGroup |
                                                   QFile::ReadOther | QFile::ExeOther));
-        if (AppSettings::folderTakesFiles(exeDir))
-            QSKIP("permission bits do not bind this user (root): see the /proc row");
+        // Root writes into it at will; then beside it is right (the /proc row binds root too).
+        QFile attempt(QDir(exeDir).filePath(QStringLiteral("attempt")));
+        if (attempt.open(QIODevice::WriteOnly)) {
+            attempt.remove();
+            beside = true;
+        }
     } else if (executableDir == QStringLiteral("missing")) {
         exeDir = dir.filePath(QStringLiteral("gone"));
     } else if (!executableDir.isEmpty()) {
