@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #ifdef Q_OS_UNIX
 #include "app/TerminationSignals.h"
@@ -18,9 +19,11 @@ int main(int argc, char* argv[]) {
     rq::MainWindow window;
     window.show();
     // Only a file is taken from the command line: what a file manager or the desktop entry
-    // passes.
+    // passes. It opens inside the event loop, so that a notice about it can end with the program.
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        window.openPath(arguments.at(1));
+    if (arguments.size() > 1) {
+        const QString path = arguments.at(1);
+        QTimer::singleShot(0, &window, [&window, path] { window.openPath(path); });
+    }
     return QApplication::exec();
 }
