@@ -9,6 +9,10 @@ class QSocketNotifier;
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
+    // Catches the signals from the very start of main(); one that arrives before the event loop
+    // runs waits for it. Call before the application object exists.
+    static void catchFromNowOn();
+    // Acts on them once the event loop runs.
     explicit TerminationSignals(QObject* parent = nullptr);
 
 private:

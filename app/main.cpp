@@ -8,6 +8,9 @@
 #endif
 
 int main(int argc, char* argv[]) {
+#ifdef Q_OS_UNIX
+    TerminationSignals::catchFromNowOn();
+#endif
     QApplication app(argc, argv);
     // Names the user's configuration folder, where an installed program keeps myini.ini.
     QApplication::setApplicationName(QStringLiteral("rq7200s"));
