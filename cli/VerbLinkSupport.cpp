@@ -2,6 +2,7 @@
 
 #include "cli/CliSupport.h"
 #include "document/ConfigDocument.h"
+#include "document/TextIds.h"
 #include "radio/QtSerialPortAdapter.h"
 
 #include <cstdio>
@@ -60,6 +61,8 @@ int runLinkProcedure(RadioProcedure::Mode mode, ConfigDocument& doc, const VerbP
         return fail(QStringLiteral("--port DEVICE is required"), kExitUsage);
     const TextSlots& texts = doc.texts();
     const PortProbeResult probe = QtSerialPortAdapter::probe(device);
+    if (probe.accessDenied)
+        return fail(doc.text(textid::kPortAccessDenied).arg(device));
     if (!probe.ok)
         return fail(QStringLiteral("%1 (%2: %3)").arg(texts.TextPortError, device, probe.detail));
 

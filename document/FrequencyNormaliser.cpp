@@ -1,6 +1,7 @@
 #include "document/FrequencyNormaliser.h"
 
 #include "document/ConfigDocument.h"
+#include "document/TextIds.h"
 
 #include <cmath>
 
@@ -91,8 +92,12 @@ NormalisedFrequency normaliseFrequency(const QString& text, double stepSize,
 
 NormalisedFrequency sendcell(ConfigDocument& doc, int column, int row) {
     const RadioSettings& s = doc.settings();
-    NormalisedFrequency r = normaliseFrequency(
-        doc.channels().text(row, column), StepSize(s.index(Setting::Step)), selectedBandText(s));
+    const QString typed = doc.channels().text(row, column);
+    const QString band = selectedBandText(s);
+    // Without a band there is nothing to check against; say what to do, not how it failed.
+    if (band.isEmpty() && !typed.isEmpty())
+        return {false, typed, doc.text(textid::kNoBandRange)};
+    NormalisedFrequency r = normaliseFrequency(typed, StepSize(s.index(Setting::Step)), band);
     if (r.ok)
         doc.channels().setText(row, column, r.text);
     return r;

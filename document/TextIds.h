@@ -10,6 +10,12 @@
 namespace rq::textid {
 
 // 200-219: first start, installation, serial port access.
+constexpr int kNoBandRange = 200;
+constexpr int kSettingsSetAside = 201;
+constexpr int kSettingsNotSetAside = 202;
+constexpr int kFileMissing = 203;
+constexpr int kNotConfigurationFile = 204;
+constexpr int kPortAccessDenied = 205;
 
 // 220-259: the radio link.
 

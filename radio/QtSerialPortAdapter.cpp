@@ -1,5 +1,7 @@
 #include "radio/QtSerialPortAdapter.h"
 
+#include <QFileInfo>
+
 namespace rq {
 
 QtSerialPortAdapter::QtSerialPortAdapter(const QString& device, QObject* parent)
@@ -58,6 +60,12 @@ PortProbeResult QtSerialPortAdapter::probe(const QString& device) {
     PortProbeResult result;
     result.ok = port.open();
     result.detail = port.errorString();
+    // Qt reports a port locked by another program as a permission error too; only the
+    // device's own access rights tell the two apart.
+    const QFileInfo node(device.startsWith(QLatin1Char('/')) ? device
+                                                             : QStringLiteral("/dev/") + device);
+    result.accessDenied = !result.ok && port.m_port.error() == QSerialPort::PermissionError &&
+                          node.exists() && !node.isWritable();
     port.close();
     return result;
 }

@@ -10,6 +10,7 @@ namespace rq {
 struct PortProbeResult {
     bool ok = true;
     QString detail;
+    bool accessDenied = false; // the user may not open the device (Linux: not in "dialout")
 };
 
 // A real serial device: 9600 baud, 8 data bits, no parity, one stop bit, no flow control, raw

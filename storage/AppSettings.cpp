@@ -4,8 +4,11 @@
 
 #include "document/RadioSettings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace rq {
 
@@ -52,7 +55,51 @@ QString readString(const QSettings& ini, const QString& key, const QString& fall
     return value.toString();
 }
 
+const QString kFileName = QStringLiteral("myini.ini");
+const QString kAsideSuffix = QStringLiteral(".bad");
+
+// Content the INI reader gives up on; a file that merely cannot be opened is not "bad".
+bool unparsable(const QString& path) {
+    const QSettings ini(path, QSettings::IniFormat);
+    return ini.status() == QSettings::FormatError;
+}
+
 } // namespace
+
+QString AppSettings::locate(const QString& executableDir, const QString& userConfigDir) {
+    if (folderTakesFiles(executableDir))
+        return QDir(executableDir).filePath(kFileName);
+    QDir().mkpath(userConfigDir);
+    return QDir(userConfigDir).filePath(kFileName);
+}
+
+bool AppSettings::folderTakesFiles(const QString& dir) {
+    if (dir.isEmpty() || !QFileInfo(dir).isDir())
+        return false;
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".myini-probe-XXXXXX")));
+    return probe.open();
+}
+
+AppSettings::Start AppSettings::loadOrStart(const QString& path, const QString& defaultsPath,
+                                            RadioSettings& settings) {
+    Start start;
+    if (QFileInfo::exists(path) && !unparsable(path)) {
+        load(path, settings);
+        return start;
+    }
+    if (!QFileInfo::exists(path)) {
+        start.status = Start::FirstStart;
+    } else {
+        start.asidePath = path + kAsideSuffix;
+        // Only the latest damaged file is kept: an older one was already reported.
+        QFile::remove(start.asidePath);
+        start.status = QFile::rename(path, start.asidePath) ? Start::SetAside : Start::NotSetAside;
+    }
+    load(QFileInfo::exists(defaultsPath) ? defaultsPath : path, settings);
+    if (start.status == Start::SetAside)
+        save(path, settings);
+    return start;
+}
 
 AppSettings::AppSettings() {
     for (int port = 1; port <= kPortCount; ++port)

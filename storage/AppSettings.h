@@ -16,7 +16,30 @@ public:
     static constexpr int kTwoWire = 13;
     static constexpr int kSkinCount = 3;
 
+    // How loadOrStart found the file.
+    struct Start {
+        enum Status {
+            Loaded,      // the user's own file
+            FirstStart,  // no file yet: the shipped defaults
+            SetAside,    // unreadable; moved to asidePath, a fresh file written
+            NotSetAside, // unreadable and could not be moved; defaults for this run
+        };
+        Status status = Loaded;
+        QString asidePath;
+    };
+
     AppSettings();
+
+    // Where myini.ini lives: beside the executable while that folder takes new files (a copy
+    // unpacked anywhere), else in the user's configuration folder (an installed program).
+    static QString locate(const QString& executableDir, const QString& userConfigDir);
+    // True when a new file can really be created in dir; permission bits say nothing for root.
+    static bool folderTakesFiles(const QString& dir);
+
+    // The start of a run: the user's file when there is one; on a first start the defaults
+    // shipped beside the program; a file that cannot be parsed is set aside once (".bad") and
+    // replaced by a fresh one, so the user's edits are neither lost nor fought every start.
+    Start loadOrStart(const QString& path, const QString& defaultsPath, RadioSettings& settings);
 
     // A missing file reads as all defaults. Returns false with *error set only when an existing
     // file cannot be read.

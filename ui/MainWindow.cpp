@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "document/TextIds.h"
 #include "storage/ConfigurationFile.h"
 #include "storage/CsvChannelFile.h"
 #include "ui/AboutBox.h"
@@ -21,17 +22,22 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace rq {
 
@@ -99,10 +105,6 @@ const LanguageItem kLanguages[] = {
 };
 // clang-format on
 
-QString besideExecutable(const QString& name) {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
-}
-
 } // namespace
 
 PortProvider PortProvider::serialPorts() {
@@ -114,13 +116,17 @@ PortProvider PortProvider::serialPorts() {
 MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirectory,
                        QWidget* parent)
     : QMainWindow(parent),
-      m_settingsPath(settingsPath.isEmpty() ? besideExecutable(QStringLiteral("myini.ini"))
-                                            : settingsPath),
+      m_settingsPath(settingsPath.isEmpty()
+                         ? AppSettings::locate(
+                               QCoreApplication::applicationDirPath(),
+                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                         : settingsPath),
       m_languageDirectory(languageDirectory.isEmpty() ? QCoreApplication::applicationDirPath()
                                                       : languageDirectory) {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("RQ-7200S"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/radio.png")));
+    setAcceptDrops(true);
     resize(798, 596);
 
     m_menu = new MainMenu(menuBar());
@@ -258,6 +264,11 @@ void MainWindow::showEvent(QShowEvent* event) {
         return;
     m_shown = true;
     FormShow();
+    if (!m_startNotice.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [this] { notifyError(std::exchange(m_startNotice, QString())); },
+            Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -321,8 +332,17 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::loadAppSettings() {
-    QString error;
-    m_appSettings.load(m_settingsPath, m_document.settings(), &error);
+    // The first-start defaults travel with the language tables.
+    const AppSettings::Start start = m_appSettings.loadOrStart(
+        m_settingsPath, QDir(m_languageDirectory).filePath(QStringLiteral("myini-default.ini")),
+        m_document.settings());
+    if (start.status == AppSettings::Start::SetAside ||
+        start.status == AppSettings::Start::NotSetAside) {
+        const int id = start.status == AppSettings::Start::SetAside ? textid::kSettingsSetAside
+                                                                    : textid::kSettingsNotSetAside;
+        m_startNotice = m_document.text(id).arg(QDir::toNativeSeparators(m_settingsPath),
+                                                QDir::toNativeSeparators(start.asidePath));
+    }
     choosePort(m_appSettings.port());
     chooseLinkMode(m_appSettings.linkMode());
     chooseSkin(m_appSettings.skin());
@@ -361,6 +381,46 @@ void MainWindow::openFile() {
         setWindowTitle(FullVersionCaption());
     if (result.status == ConfigurationResult::Failed)
         notifyError(result.message);
+}
+
+void MainWindow::openPath(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        notifyError(m_document.text(textid::kFileMissing).arg(shown));
+        return;
+    }
+    if (info.suffix().compare(QStringLiteral("q42"), Qt::CaseInsensitive) != 0) {
+        notifyError(m_document.text(textid::kNotConfigurationFile).arg(shown));
+        return;
+    }
+    showPage(ChannelsPage);
+    if (!m_hosted->commitAndHideEditors())
+        return;
+    const ConfigurationResult result = LoadConfiguration(m_document, path);
+    if (result.captionChanged)
+        setWindowTitle(FullVersionCaption());
+    if (result.status == ConfigurationResult::WrongHeader)
+        notifyError(m_document.text(textid::kNotConfigurationFile).arg(shown));
+    else if (result.status == ConfigurationResult::Failed)
+        notifyError(result.message);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    // The drag source waits for the drop to end; a notice must not hold it.
+    const QString path = urls.first().toLocalFile();
+    QMetaObject::invokeMethod(
+        this, [this, path] { openPath(path); }, Qt::QueuedConnection);
 }
 
 void MainWindow::saveFile() {
@@ -446,10 +506,14 @@ void MainWindow::transferRadio(LinkDirection direction) {
     if (!m_hosted->commitAndHideEditors())
         return;
     const QString device = m_appSettings.devicePath(m_appSettings.port());
-    if (!m_ports.probe(device).ok) {
+    const PortProbeResult probe = m_ports.probe(device);
+    if (!probe.ok) {
         const TextSlots& t = m_document.texts();
         m_message->notify(t.TextErrorTitle,
-                          t.TextPortError + QStringLiteral("\n(") + device + QLatin1Char(')'));
+                          probe.accessDenied
+                              ? m_document.text(textid::kPortAccessDenied).arg(device)
+                              : t.TextPortError + QStringLiteral("\n(") + device +
+                                    QLatin1Char(')'));
         return;
     }
     const bool reading = direction == LinkDirection::Read;

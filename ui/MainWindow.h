@@ -56,6 +56,9 @@ public:
     MainMenu* mainMenu() const { return m_menu; }
 
     void ApplyLanguage(const QString& baseName);
+    // Opens a configuration named from outside the program (command line, drop); anything that
+    // is not one gets a notice instead of silence.
+    void openPath(const QString& path);
     void setPortProvider(PortProvider provider) { m_ports = std::move(provider); }
 
     // Answers the file dialogs in place of the user when set; an empty name cancels.
@@ -64,6 +67,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
@@ -105,6 +110,7 @@ private:
     ConfigDocument m_document;
     AppSettings m_appSettings;
     bool m_appSettingsSaved = false;
+    QString m_startNotice; // about myini.ini, shown once the window is up
     bool m_shown = false;
     PortProvider m_ports = PortProvider::serialPorts();
 

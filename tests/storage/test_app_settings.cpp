@@ -2,6 +2,7 @@
 #include "storage/AppSettings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,6 +38,12 @@ private slots:
     void valuesWithoutAMenuItemFallBack();
     void portDevicesComeFromThePortsSection();
     void unwritableFileIsReported();
+    void firstStartOffersTheShippedBands();
+    void ownFileWinsOverTheShippedBands();
+    void unparsableFileIsSetAsideOnce_data();
+    void unparsableFileIsSetAsideOnce();
+    void settingsFolder_data();
+    void settingsFolder();
 };
 
 void TestAppSettings::missingFileGivesDefaultsAndSavesEverything() {
@@ -198,6 +205,144 @@ void TestAppSettings::unwritableFileIsReported() {
     QVERIFY(QDir().mkpath(path));
     QVERIFY(!app.save(path, settings, &error));
     QVERIFY(!error.isEmpty());
+}
+
+namespace {
+
+// The file the build puts beside the executables, as it ships.
+QString shippedDefaults() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("myini-default.ini"));
+}
+
+void verifyShippedBands(const RadioSettings& settings) {
+    const QStringList both{QStringLiteral("400-470MHz"), QStringLiteral("136-174MHz")};
+    for (Setting band : kBands)
+        QCOMPARE(settings.items(band), both);
+    QCOMPARE(settings.currentText(Setting::BandRx), QStringLiteral("400-470MHz"));
+    QCOMPARE(settings.currentText(Setting::BandTx), QStringLiteral("400-470MHz"));
+    QCOMPARE(settings.currentText(Setting::BandRx1), QStringLiteral("136-174MHz"));
+    QCOMPARE(settings.currentText(Setting::BandTx1), QStringLiteral("136-174MHz"));
+}
+
+} // namespace
+
+void TestAppSettings::firstStartOffersTheShippedBands() {
+    QVERIFY(QFileInfo::exists(shippedDefaults()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("myini.ini"));
+    AppSettings app;
+    RadioSettings settings;
+    QCOMPARE(app.loadOrStart(path, shippedDefaults(), settings).status,
+             AppSettings::Start::FirstStart);
+    verifyShippedBands(settings);
+    QCOMPARE(app.port(), 1);
+    QCOMPARE(app.linkMode(), int(AppSettings::kTwoWire));
+    QVERIFY(!QFileInfo::exists(path));
+
+    // What the user changes from there is theirs at the next start.
+    settings.selectOrAppend(Setting::BandRx, QStringLiteral("350-390MHz"));
+    QVERIFY(app.save(path, settings));
+    RadioSettings restarted;
+    QCOMPARE(AppSettings().loadOrStart(path, shippedDefaults(), restarted).status,
+             AppSettings::Start::Loaded);
+    QCOMPARE(restarted.currentText(Setting::BandRx), QStringLiteral("350-390MHz"));
+}
+
+void TestAppSettings::ownFileWinsOverTheShippedBands() {
+    QTemporaryDir dir;
+    const QString path = writeIni(dir, "[open]\ncom=2\n");
+    AppSettings app;
+    RadioSettings settings;
+    QCOMPARE(app.loadOrStart(path, shippedDefaults(), settings).status, AppSettings::Start::Loaded);
+    QCOMPARE(app.port(), 2);
+    for (Setting band : kBands)
+        QCOMPARE(settings.items(band), QStringList());
+}
+
+void TestAppSettings::unparsableFileIsSetAsideOnce_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("section never closed") << QByteArray("[open\ncom=2\n");
+    QTest::newRow("cut inside a section name") << QByteArray("[open]\ncom=3\n[list1_");
+}
+
+void TestAppSettings::unparsableFileIsSetAsideOnce() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = writeIni(dir, content);
+    const QString aside = path + QStringLiteral(".bad");
+    {
+        QFile older(aside);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("an older damaged file");
+    }
+    AppSettings app;
+    RadioSettings settings;
+    const AppSettings::Start start = app.loadOrStart(path, shippedDefaults(), settings);
+    QCOMPARE(start.status, AppSettings::Start::SetAside);
+    QCOMPARE(start.asidePath, aside);
+    QCOMPARE(readAll(aside), content);
+    verifyShippedBands(settings);
+
+    // The fresh file is whole: the next start neither sets it aside nor loses the bands.
+    QVERIFY(QFileInfo::exists(path));
+    RadioSettings next;
+    QCOMPARE(AppSettings().loadOrStart(path, shippedDefaults(), next).status,
+             AppSettings::Start::Loaded);
+    verifyShippedBands(next);
+    QCOMPARE(readAll(aside), content);
+}
+
+void TestAppSettings::settingsFolder_data() {
+    QTest::addColumn<QString>("executableDir");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("writable") << QString() << true;
+    QTest::newRow("read-only (mode 0555)") << QStringLiteral("0555") << false;
+#ifdef Q_OS_LINUX
+    // Takes no new file even for root, who writes into a mode 0555 folder at will.
+    QTest::newRow("refuses new files") << QStringLiteral("/proc") << false;
+#endif
+    QTest::newRow("missing") << QStringLiteral("missing") << false;
+}
+
+void TestAppSettings::settingsFolder() {
+    QFETCH(QString, executableDir);
+    QFETCH(bool, beside);
+    QTemporaryDir dir;
+    // Keep the temporary folder removable whatever the row did to it.
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(dir.filePath(QStringLiteral("program")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    QString exeDir = dir.filePath(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(exeDir));
+    if (executableDir == QStringLiteral("0555")) {
+        QVERIFY(QFile::setPermissions(exeDir, QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadGroup | QFile::ExeGroup |
+                                                  QFile::ReadOther | QFile::ExeOther));
+        // Root writes into it at will; then beside it is right (the /proc row binds root too).
+        QFile attempt(QDir(exeDir).filePath(QStringLiteral("attempt")));
+        if (attempt.open(QIODevice::WriteOnly)) {
+            attempt.remove();
+            beside = true;
+        }
+    } else if (executableDir == QStringLiteral("missing")) {
+        exeDir = dir.filePath(QStringLiteral("gone"));
+    } else if (!executableDir.isEmpty()) {
+        exeDir = executableDir;
+    }
+    const QString configDir = dir.filePath(QStringLiteral("config/rq7200s"));
+    const QString path = AppSettings::locate(exeDir, configDir);
+    QCOMPARE(path, QDir(beside ? exeDir : configDir).filePath(QStringLiteral("myini.ini")));
+    // The user's folder exists, so the first save at exit can succeed.
+    QCOMPARE(QFileInfo(configDir).isDir(), !beside);
+    // The probe leaves nothing behind.
+    QVERIFY(
+        QDir(exeDir).entryList({QStringLiteral(".myini*")}, QDir::Files | QDir::Hidden).isEmpty());
+    AppSettings app;
+    RadioSettings settings;
+    QVERIFY(app.save(path, settings));
+    QVERIFY(QFileInfo::exists(path));
 }
 
 QTEST_GUILESS_MAIN(TestAppSettings)
