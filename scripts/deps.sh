@@ -5,7 +5,7 @@ set -euo pipefail
 
 RQ_PACKAGES=(build-essential cmake qt6-base-dev qt6-serialport-dev libgl-dev fonts-wqy-microhei
     qt6-translations-l10n)
-RQ_TEST_PACKAGES=(clang desktop-file-utils appstream)
+RQ_TEST_PACKAGES=(clang desktop-file-utils appstream shared-mime-info binutils util-linux imagemagick dpkg)
 
 packages=("${RQ_PACKAGES[@]}")
 for arg in "$@"; do
