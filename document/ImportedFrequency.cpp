@@ -125,7 +125,11 @@ BandRanges receiveRanges(const RadioSettings& settings) {
 }
 
 BandRanges transmitRanges(const RadioSettings& settings) {
-    return {settings.currentText(Setting::BandTx), settings.currentText(Setting::BandTx1)};
+    const auto range = [&](Setting tx, Setting rx) {
+        const QString text = settings.currentText(tx);
+        return text.isEmpty() ? settings.currentText(rx) : text;
+    };
+    return {range(Setting::BandTx, Setting::BandRx), range(Setting::BandTx1, Setting::BandRx1)};
 }
 
 ImportedFrequency importFrequency(const QString& text, FrequencySide side,
@@ -140,6 +144,7 @@ ImportedFrequency importFrequency(const QString& text, FrequencySide side,
     }
     const std::optional<ParsedHz> parsed = parseHz(text);
     if (!parsed) {
+        result.notAFrequency = true;
         result.note =
             QStringLiteral("%1 frequency \"%2\" is not a frequency in MHz").arg(sideName, text);
         return result;

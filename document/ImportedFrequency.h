@@ -14,6 +14,8 @@ struct BandRanges {
 };
 
 BandRanges receiveRanges(const RadioSettings& settings);
+// A band whose transmit list has nothing selected (a document never read from a radio) is
+// checked against its receive range, rather than refusing every channel.
 BandRanges transmitRanges(const RadioSettings& settings);
 
 enum class FrequencySide { Receive, Transmit };
@@ -28,6 +30,7 @@ struct ImportedFrequency {
     Outcome outcome = Outcome::Refused;
     QString text; // the cell text when not refused ("146.88000")
     QString note;
+    bool notAFrequency = false; // refused because the text is no frequency in MHz at all
 };
 
 // Unlike typed entry, which corrects a value into the selected band, a frequency here is kept

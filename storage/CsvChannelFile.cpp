@@ -32,6 +32,7 @@ CsvFileResult CsvChannelFile::importFile(const QString& path, ConfigDocument& do
     CsvFileResult r;
     r.notes = read.reportLines();
     r.channels = read.channels;
+    r.refused = read.report.refusedCount();
     return r;
 }
 
