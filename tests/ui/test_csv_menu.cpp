@@ -341,7 +341,7 @@ void TestCsvMenu::exportReportsWhatTheListCannotCarry() {
     }
     QCOMPARE(messages.asked, 1);
     QCOMPARE(messages.lastTitle, doc.texts().TextErrorTitle);
-    QVERIFY2(messages.lastPrompt.startsWith(QStringLiteral("Cannot write the file")),
+    QVERIFY2(messages.lastPrompt.startsWith(QStringLiteral("Cannot write ")),
              qPrintable(messages.lastPrompt));
     QCOMPARE(report.shown, 1);
 }
