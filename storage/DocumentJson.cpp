@@ -3,6 +3,7 @@
 #include "document/ConfigDocument.h"
 #include "document/ImportedFrequency.h"
 #include "storage/ChannelCells.h"
+#include "storage/EscapedText.h"
 #include "storage/Gbk.h"
 #include "storage/ImportReport.h"
 #include "storage/SettingText.h"
@@ -78,22 +79,11 @@ bool isInteger(const QJsonValue& v, double low, double high) {
     return std::floor(d) == d && d >= low && d <= high;
 }
 
-// Why a text cannot go into the document, or an empty string when it can. `maxBytes` 0 is no
-// limit; cells may not hold '|', which separates them in the .q42 file.
+// Why a text cannot go into the document, or an empty string when it can.
 QString textProblem(const QJsonValue& v, int maxBytes, bool cell) {
     if (!v.isString())
         return QStringLiteral("expected a string");
-    const QString text = v.toString();
-    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
-        return QStringLiteral("a line break cannot be stored");
-    if (cell && text.contains(QLatin1Char('|')))
-        return QStringLiteral("'|' cannot be stored in a cell");
-    const int bytes = gbkLength(text);
-    if (bytes < 0)
-        return QStringLiteral("holds a character that code page 936 (GBK) cannot store");
-    if (maxBytes > 0 && bytes > maxBytes)
-        return QStringLiteral("longer than %1 bytes").arg(maxBytes);
-    return QString();
+    return storedTextProblem(v.toString(), maxBytes, cell);
 }
 
 QString settingProblem(const RadioSettings& s, const SettingDefinition& d, const QJsonValue& v) {
@@ -107,8 +97,11 @@ QString settingProblem(const RadioSettings& s, const SettingDefinition& d, const
     case SettingKind::Switch:
         return v.isBool() ? QString() : QStringLiteral("expected true or false");
     case SettingKind::Number:
-        return isInteger(v, -2147483648.0, 2147483647.0) ? QString()
-                                                         : QStringLiteral("expected an integer");
+        return isInteger(v, d.minimum, d.maximum)
+                   ? QString()
+                   : QStringLiteral("expected an integer from %1 to %2")
+                         .arg(d.minimum)
+                         .arg(d.maximum);
     case SettingKind::Text:
         return textProblem(v, d.maxLength, false);
     case SettingKind::Band:
@@ -152,7 +145,8 @@ InterchangeResult checkSettings(const RadioSettings& s, const QJsonValue& value)
     for (auto it = settings.begin(); it != settings.end(); ++it) {
         const Setting id = settingByFileKey(it.key());
         if (id == Setting::Count)
-            return failure(QStringLiteral("settings: unknown key \"%1\"").arg(it.key()));
+            return failure(
+                QStringLiteral("settings: unknown key \"%1\"").arg(escapedText(it.key())));
         const QString problem = settingProblem(s, definition(id), it.value());
         if (!problem.isEmpty())
             return failure(QStringLiteral("settings \"%1\": %2").arg(it.key(), problem));
@@ -185,8 +179,9 @@ InterchangeResult checkChannels(const QJsonValue& value, QMap<int, QJsonObject>*
                 continue;
             const ChannelCell* cell = cellByName(it.key());
             if (!cell)
-                return failure(
-                    QStringLiteral("channel %1: unknown key \"%2\"").arg(row).arg(it.key()));
+                return failure(QStringLiteral("channel %1: unknown key \"%2\"")
+                                   .arg(row)
+                                   .arg(escapedText(it.key())));
             const QString problem = textProblem(it.value(), cell->maxBytes, true);
             if (!problem.isEmpty())
                 return failure(
@@ -280,7 +275,7 @@ InterchangeResult readDocumentJson(ConfigDocument& doc, const QByteArray& json) 
         static const QStringList known{QStringLiteral("format"), QStringLiteral("version"),
                                        QStringLiteral("settings"), QStringLiteral("channels")};
         if (!known.contains(it.key()))
-            return failure(QStringLiteral("unknown key \"%1\"").arg(it.key()));
+            return failure(QStringLiteral("unknown key \"%1\"").arg(escapedText(it.key())));
     }
     if (root.value(QLatin1String("format")).toString() != kFormat)
         return failure(QStringLiteral("\"format\" must be \"%1\"").arg(kFormat));
