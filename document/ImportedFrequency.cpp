@@ -120,6 +120,10 @@ QString rangeName(const QString& range) {
 
 } // namespace
 
+bool isFrequencyText(const QString& text) {
+    return text.isEmpty() || parseHz(text).has_value();
+}
+
 BandRanges receiveRanges(const RadioSettings& settings) {
     return {settings.currentText(Setting::BandRx), settings.currentText(Setting::BandRx1)};
 }

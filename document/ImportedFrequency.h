@@ -33,6 +33,9 @@ struct ImportedFrequency {
     bool notAFrequency = false; // refused because the text is no frequency in MHz at all
 };
 
+// True for an empty text or a frequency in MHz as digits with at most one point ("438.5").
+bool isFrequencyText(const QString& text);
+
 // Unlike typed entry, which corrects a value into the selected band, a frequency here is kept
 // whenever either band's range holds it and is never moved to a band edge: a channel list from
 // another radio must not gain frequencies it never had. An empty text stays empty and is taken.

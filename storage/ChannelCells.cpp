@@ -10,9 +10,9 @@ const QVector<ChannelCell>& channelCells() {
     using Ex = ChannelExtraTable;
     // Frequencies are nine characters, the alias six bytes, tone indexes at most "265".
     static const QVector<ChannelCell> cells{
-        {QStringLiteral("RxFreq"), false, Ch::RxFreq, 9},
+        {QStringLiteral("RxFreq"), false, Ch::RxFreq, 9, true},
         {QStringLiteral("RxTone"), false, Ch::RxTone, 0},
-        {QStringLiteral("TxFreq"), false, Ch::TxFreq, 9},
+        {QStringLiteral("TxFreq"), false, Ch::TxFreq, 9, true},
         {QStringLiteral("TxTone"), false, Ch::TxTone, 0},
         {QStringLiteral("Power"), false, Ch::Power, 0},
         {QStringLiteral("Bandwidth"), false, Ch::Bandwidth, 0},

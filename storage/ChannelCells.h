@@ -14,6 +14,8 @@ struct ChannelCell {
     int column = 0;
     // Longest text a channel may hold here in GBK bytes, 0 for no limit of its own.
     int maxBytes = 0;
+    // Holds a frequency in MHz or nothing.
+    bool frequency = false;
 };
 
 // The seventeen cells that files store, in their order: channel columns 1-10, extras 1-7. The

@@ -2,6 +2,7 @@
 
 #include "document/ConfigDocument.h"
 #include "document/FrequencyNormaliser.h"
+#include "document/ImportedFrequency.h"
 #include "storage/ChannelCells.h"
 #include "storage/EscapedText.h"
 #include "storage/Gbk.h"
@@ -213,7 +214,9 @@ QString readChannelLine(int row, int lineNumber, const QString& line, EmptyChann
             if (at < end && line.at(at) == QLatin1Char(' '))
                 ++at;
         }
-        const QString problem = storedTextProblem(text, cell.maxBytes, true);
+        QString problem = storedTextProblem(text, cell.maxBytes, true);
+        if (problem.isEmpty() && cell.frequency && !isFrequencyText(text))
+            problem = QStringLiteral("not a frequency in MHz");
         if (!problem.isEmpty() && !out->leaveEmpty)
             return QStringLiteral("line %1, column %2 (%3): \"%4\": %5")
                 .arg(lineNumber)

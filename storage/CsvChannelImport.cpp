@@ -5,6 +5,7 @@
 #include "document/ImportedFrequency.h"
 #include "document/KeyFilters.h"
 #include "document/ToneList.h"
+#include "storage/ChannelCells.h"
 #include "storage/CsvColumns.h"
 #include "storage/CsvFrequency.h"
 #include "storage/CsvReader.h"
@@ -21,7 +22,8 @@ namespace {
 using Ch = ChannelTable;
 using Ex = ChannelExtraTable;
 
-constexpr int kAliasBytes = 6;
+// The alias cell's limit, as the loader and the editors keep it.
+const int kAliasBytes = channelCellAt(false, ChannelTable::Alias)->maxBytes;
 // Watts from which a channel counts as high power.
 constexpr double kHighPowerWatts = 3.0;
 
