@@ -10,6 +10,7 @@
 #include "storage/CsvFrequency.h"
 #include "storage/CsvReader.h"
 #include "storage/CsvToneMapping.h"
+#include "storage/EscapedText.h"
 #include "storage/Gbk.h"
 
 #include <QHash>
@@ -111,9 +112,8 @@ private:
     }
 
     bool notANumber(CsvColumn column, const QString& text) {
-        return fail(
-            m_line,
-            QStringLiteral("%1 \"%2\" is not a number").arg(CsvColumns::name(column), text));
+        return fail(m_line, QStringLiteral("%1 \"%2\" is not a number")
+                                .arg(CsvColumns::name(column), escapedText(text)));
     }
 
     void note(const QString& text, const QString& fold = QString()) {
@@ -136,8 +136,9 @@ private:
         const QString location = value(CsvColumn::Location);
         m_channel = location.toInt(&isInt);
         if (!isInt)
-            return fail(m_line,
-                        QStringLiteral("Location \"%1\" is not a whole number").arg(location));
+            return fail(
+                m_line,
+                QStringLiteral("Location \"%1\" is not a whole number").arg(escapedText(location)));
         if (m_channel < 1 || m_channel > kChannelCount) {
             m_result->report.refuse(m_line, m_channel,
                                     QStringLiteral("location %1 is no channel (channels are "
@@ -188,13 +189,14 @@ private:
         QString why;
         c.alias = entryAlias(name, &why);
         if (!why.isEmpty())
-            note(QStringLiteral("name \"%1\" stored as \"%2\" (%3)").arg(name, c.alias, why));
+            note(QStringLiteral("name \"%1\" stored as \"%2\" (%3)")
+                     .arg(escapedText(name), c.alias, why));
 
         for (CsvColumn unkept : {CsvColumn::Comment, CsvColumn::UrCall, CsvColumn::Rpt1Call,
                                  CsvColumn::Rpt2Call, CsvColumn::DvCode}) {
             if (!value(unkept).isEmpty())
                 note(QStringLiteral("%1 \"%2\" has no place in a channel; not taken")
-                         .arg(CsvColumns::name(unkept), value(unkept)),
+                         .arg(CsvColumns::name(unkept), escapedText(value(unkept))),
                      QStringLiteral("%1 not taken on %2 lines: a channel has no place for it")
                          .arg(CsvColumns::name(unkept), QStringLiteral("%1")));
         }
@@ -252,7 +254,7 @@ private:
             else if (!duplex.isEmpty())
                 note(QStringLiteral("Duplex \"%1\" is not known; transmit frequency = receive "
                                     "frequency")
-                         .arg(duplex));
+                         .arg(escapedText(duplex)));
             c->txFreq = c->rxFreq;
             return true;
         }
@@ -312,7 +314,7 @@ private:
             return;
         }
         note(QStringLiteral("mode \"%1\" is not available; %2 taken")
-                 .arg(mode, m_doc.texts().TextWide),
+                 .arg(escapedText(mode), m_doc.texts().TextWide),
              QStringLiteral("Mode other than FM or NFM on %1 lines: %2 taken")
                  .arg(QStringLiteral("%1"), m_doc.texts().TextWide));
     }
@@ -329,7 +331,8 @@ private:
                  QStringLiteral("priority scan (Skip \"P\") is not available on %1 lines; "
                                 "channels scanned"));
         else
-            note(QStringLiteral("Skip \"%1\" is not known; channel scanned").arg(skip));
+            note(
+                QStringLiteral("Skip \"%1\" is not known; channel scanned").arg(escapedText(skip)));
     }
 
     const ConfigDocument& m_doc;

@@ -564,6 +564,9 @@ void TestCsvChannels::malformed_data() {
         << csv({good, record("Location=1.5")}) << "line 3: Location \"1.5\" is not a whole number";
     QTest::newRow("Frequency not a number") << csv({good, record("Frequency=438.1O")})
                                             << "line 3: Frequency \"438.1O\" is not a number";
+    QTest::newRow("control character shown escaped")
+        << csv({good, record("Frequency=438.1\x01")})
+        << "line 3: Frequency \"438.1\\x01\" is not a number";
     QTest::newRow("Frequency empty")
         << csv({good, record("Frequency=")}) << "line 3: Frequency \"\" is not a number";
     QTest::newRow("Offset not a number")
