@@ -87,8 +87,12 @@ bool inside(const std::optional<Range>& r, qint64 hz) {
     return r && hz >= r->lowerHz && hz <= r->upperHz;
 }
 
-bool onRaster(qint64 hz) {
-    return hz % kRasterA == 0 || hz % kRasterB == 0;
+// The radio keeps the last two of five decimals as a count of 6.25 units of 10 Hz: every
+// multiple of 250 Hz, on the channel raster or not.
+constexpr qint64 kRadioStep = 250;
+
+bool radioHolds(qint64 hz) {
+    return hz % kRadioStep == 0;
 }
 
 // The nearest raster point; halfway goes up.
@@ -161,7 +165,7 @@ ImportedFrequency importFrequency(const QString& text, FrequencySide side,
                 .arg(sideName, mhzText(hz), rangeName(ranges.band1), rangeName(ranges.band2));
         return result;
     }
-    if (parsed->exact && onRaster(hz)) {
+    if (parsed->exact && radioHolds(hz)) {
         result.outcome = Outcome::Taken;
         result.text = cellText(hz);
         return result;
@@ -169,8 +173,8 @@ ImportedFrequency importFrequency(const QString& text, FrequencySide side,
     const qint64 held = nearestRasterPoint(hz);
     result.outcome = Outcome::Rastered;
     result.text = cellText(held);
-    result.note = QStringLiteral("%1 frequency %2 MHz is between channel raster points; "
-                                 "stored as %3 MHz")
+    result.note = QStringLiteral("%1 frequency %2 MHz is not a step the radio holds; stored as "
+                                 "%3 MHz, the nearest channel raster point")
                       .arg(sideName, text.trimmed(), result.text);
     return result;
 }

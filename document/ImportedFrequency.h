@@ -24,7 +24,8 @@ enum class FrequencySide { Receive, Transmit };
 struct ImportedFrequency {
     enum class Outcome {
         Taken,    // the same frequency, in the cell's text form
-        Rastered, // moved to the nearest point the radio can hold; `note` says from where to where
+        Rastered, // not a 250 Hz step the radio holds: moved to the nearest channel raster
+                  // point (5 kHz / 6.25 kHz); `note` says from where to where
         Refused,  // not a frequency or inside neither range; `note` says why and names both ranges
     };
     Outcome outcome = Outcome::Refused;

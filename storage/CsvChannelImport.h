@@ -21,8 +21,9 @@ struct CsvImportResult {
 };
 
 // Reads the common radio channel list into a document. A frequency is taken as it is when the
-// receive (transmit) range of band 1 or band 2 holds it, put on the channel raster only when it
-// lies between raster points, and otherwise the channel is refused and its row stays as it was.
+// receive (transmit) range of band 1 or band 2 holds it, put on the channel raster only when the
+// radio cannot hold it (its memory keeps 250 Hz steps), and otherwise the channel is refused and
+// its row stays as it was.
 // The alias is filtered, upper case and at most six GBK bytes, tones come only from the tone
 // list; what the list cannot say gets the new-channel defaults. Location N is channel N. A
 // record replaces the channel row it names; other rows stay as they are.

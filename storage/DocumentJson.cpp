@@ -224,8 +224,8 @@ bool checkFrequencies(int row, const BandRanges& receive, const BandRanges& tran
                     .arg(sideName, side.ranges.band1, side.ranges.band2, QStringLiteral("%1")));
         else if (f.outcome == ImportedFrequency::Outcome::Rastered)
             report->change(0, row,
-                           QStringLiteral("\"%1\": %2 frequency %3 MHz is between channel raster "
-                                          "points; kept as written")
+                           QStringLiteral("\"%1\": %2 frequency %3 MHz is not a step the radio "
+                                          "holds; kept as written")
                                .arg(name, sideName, texts.value(name)));
     }
     return true;

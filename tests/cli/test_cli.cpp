@@ -236,7 +236,7 @@ void TestCli::jsonFrequenciesKeptOrRefused() {
                                    "is outside both receive ranges (band 1: 400-470MHz, band 2: "
                                    "none selected); kept as written\n"
                                    "%1: channel 3: \"RxFreq\": receive frequency 438.5001 MHz "
-                                   "is between channel raster points; kept as written\n")
+                                   "is not a step the radio holds; kept as written\n")
                         .arg(in));
     ConfigDocument doc;
     QVERIFY(LoadConfiguration(doc, dir.filePath(QStringLiteral("out.q42"))).ok());

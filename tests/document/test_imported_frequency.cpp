@@ -47,11 +47,15 @@ void TestImportedFrequency::frequency_data() {
                                        << "";
     // Off the raster: the nearest point, never a band edge.
     QTest::newRow("nearest below") << "146.5212" << 0 << uhf << vhf << O::Rastered << "146.52000"
-                                   << "stored as 146.52000";
+                                   << "stored as 146.52000 MHz, the nearest";
     QTest::newRow("nearest above") << "146.5238" << 0 << uhf << vhf << O::Rastered << "146.52500"
                                    << "146.5238 MHz";
-    QTest::newRow("halfway goes up") << "430.0025" << 0 << uhf << vhf << O::Rastered << "430.00500"
-                                     << "raster";
+    QTest::newRow("250 Hz step kept off the raster")
+        << "146.52125" << 0 << uhf << vhf << O::Taken << "146.52125"
+        << "";
+    QTest::newRow("halfway goes up")
+        << "430.005625" << 0 << uhf << vhf << O::Rastered << "430.00625"
+        << "raster";
     QTest::newRow("below one hertz")
         << "438.5000001" << 0 << uhf << vhf << O::Rastered << "438.50000"
         << "raster";

@@ -288,8 +288,10 @@ void TestCsvChannels::channelValues_data() {
     QTest::newRow("receive off the raster")
         << "Frequency=438.123400"
         << "438.12500|438.12500|High|Wide|ON|"
-        << "line 2, channel 1: receive frequency 438.123400 MHz is between channel raster "
-           "points; stored as 438.12500 MHz";
+        << "line 2, channel 1: receive frequency 438.123400 MHz is not a step the radio holds; "
+           "stored as 438.12500 MHz, the nearest channel raster point";
+    QTest::newRow("a 250 Hz step kept") << "Frequency=438.123250"
+                                        << "438.12325|438.12325|High|Wide|ON|" << ok;
     QTest::newRow("6.25 kHz raster kept") << "Frequency=446.006250"
                                           << "446.00625|446.00625|High|Wide|ON|" << ok;
     QTest::newRow("narrow") << "Mode=NFM"
@@ -501,7 +503,7 @@ void TestCsvChannels::dualBandLists_data() {
     QTest::newRow("report order")
         << 1
         << "3,A,438.500000,,,12.50\n"
-           "2,B,438.501000,,,12.50\n"
+           "2,B,438.501100,,,12.50\n"
            "1,C,438.500000,,,12.50\n"
            "7,D,520.000000,,,"
         << "1:438.50000|438.50000|C\n"
@@ -510,8 +512,8 @@ void TestCsvChannels::dualBandLists_data() {
            "9:420.00000|420.00000|KEEP"
         << "refused: line 5, channel 7: receive frequency 520.000000 MHz is outside both receive "
            "ranges (band 1: 400-470MHz, band 2: 136-174MHz); the channel was left as it was\n"
-           "line 3, channel 2: receive frequency 438.501000 MHz is between channel raster points; "
-           "stored as 438.50000 MHz\n"
+           "line 3, channel 2: receive frequency 438.501100 MHz is not a step the radio holds; "
+           "stored as 438.50000 MHz, the nearest channel raster point\n"
            "TStep not taken on 3 lines: the step is one setting for all channels (25.00 kHz)";
 }
 
