@@ -192,6 +192,10 @@ InterchangeResult checkChannels(const QJsonValue& value, QMap<int, QJsonObject>*
     return InterchangeResult();
 }
 
+QString rangeName(const QString& range) {
+    return range.isEmpty() ? QStringLiteral("none selected") : range;
+}
+
 // The file is the document's own form, bands included, so what it holds is kept as written and
 // comes back byte for byte; a text that is no frequency refuses the channel, and a frequency the
 // radio cannot use as it stands is reported. False when the channel is refused.
@@ -221,7 +225,8 @@ bool checkFrequencies(int row, const BandRanges& receive, const BandRanges& tran
                 0, row, QStringLiteral("\"%1\": %2; kept as written").arg(name, f.note),
                 QStringLiteral("%1 frequency outside both %1 ranges (band 1: %2, band 2: "
                                "%3) on %4 channels; kept as written")
-                    .arg(sideName, side.ranges.band1, side.ranges.band2, QStringLiteral("%1")));
+                    .arg(sideName, rangeName(side.ranges.band1), rangeName(side.ranges.band2),
+                         QStringLiteral("%1")));
         else if (f.outcome == ImportedFrequency::Outcome::Rastered)
             report->change(0, row,
                            QStringLiteral("\"%1\": %2 frequency %3 MHz is not a step the radio "
