@@ -22,6 +22,8 @@ constexpr int kPortAccessDenied = 205;
 // 260-279: channel editing.
 
 // 280-319: files, import and export.
+// The import report's first line when some channels were refused: %1 imported, %2 refused.
+constexpr int kImportRefusedSummary = 280;
 
 // 320-349: unsaved changes, undo and redo.
 

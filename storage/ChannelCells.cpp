@@ -1,6 +1,7 @@
 #include "storage/ChannelCells.h"
 
 #include "document/ConfigDocument.h"
+#include "storage/Gbk.h"
 
 namespace rq {
 
@@ -9,9 +10,9 @@ const QVector<ChannelCell>& channelCells() {
     using Ex = ChannelExtraTable;
     // Frequencies are nine characters, the alias six bytes, tone indexes at most "265".
     static const QVector<ChannelCell> cells{
-        {QStringLiteral("RxFreq"), false, Ch::RxFreq, 9},
+        {QStringLiteral("RxFreq"), false, Ch::RxFreq, 9, true},
         {QStringLiteral("RxTone"), false, Ch::RxTone, 0},
-        {QStringLiteral("TxFreq"), false, Ch::TxFreq, 9},
+        {QStringLiteral("TxFreq"), false, Ch::TxFreq, 9, true},
         {QStringLiteral("TxTone"), false, Ch::TxTone, 0},
         {QStringLiteral("Power"), false, Ch::Power, 0},
         {QStringLiteral("Bandwidth"), false, Ch::Bandwidth, 0},
@@ -28,6 +29,31 @@ const QVector<ChannelCell>& channelCells() {
         {QStringLiteral("ShowAlias"), true, Ex::ShowAlias, 0},
     };
     return cells;
+}
+
+const ChannelCell* channelCellAt(bool extra, int column) {
+    for (const ChannelCell& c : channelCells()) {
+        if (c.extra == extra && c.column == column)
+            return &c;
+    }
+    return nullptr;
+}
+
+QString storedTextProblem(const QString& text, int maxBytes, bool cell) {
+    for (QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return QStringLiteral("a line break cannot be stored");
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return QStringLiteral("a control character cannot be stored");
+    }
+    if (cell && text.contains(QLatin1Char('|')))
+        return QStringLiteral("'|' cannot be stored in a cell");
+    const int bytes = gbkLength(text);
+    if (bytes < 0)
+        return QStringLiteral("holds a character that code page 936 (GBK) cannot store");
+    if (maxBytes > 0 && bytes > maxBytes)
+        return QStringLiteral("longer than %1 bytes").arg(maxBytes);
+    return QString();
 }
 
 QString cellText(const ConfigDocument& doc, int row, const ChannelCell& cell) {

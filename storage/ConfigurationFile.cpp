@@ -2,13 +2,17 @@
 
 #include "document/ConfigDocument.h"
 #include "document/FrequencyNormaliser.h"
+#include "document/ImportedFrequency.h"
 #include "storage/ChannelCells.h"
+#include "storage/EscapedText.h"
 #include "storage/Gbk.h"
 #include "storage/SettingText.h"
+#include "storage/WholeFileWriter.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
+
+#include <cmath>
 
 namespace rq {
 
@@ -20,8 +24,6 @@ const QString kSeparator = QStringLiteral(" | ");
 constexpr int kFirstSettingLine = 4;  // 1-based
 constexpr int kFirstChannelLine = 69; // 1-based
 constexpr int kBandTextBytes = 10;
-// Byte (0-based) where a channel line's receive frequency starts, after "CH001 | ".
-constexpr int kCellStartByte = 8;
 
 // Lines 4 to 68: every setting with a file key in table order; Setting::Count is an empty line.
 const QVector<Setting>& settingLines() {
@@ -123,7 +125,8 @@ bool parseIndex(const QString& token, int* index) {
     return ok;
 }
 
-// Sets one settings line; false with the conversion notice when its value is not a number.
+// Sets one settings line; false with the reason when its value is not a number, a number
+// outside the setting's range, or a text the file could not give back as it is.
 bool loadSetting(RadioSettings& s, const SettingDefinition& d, const QString& line,
                  QString* notice) {
     const QString value = valueOf(line, d);
@@ -132,7 +135,7 @@ bool loadSetting(RadioSettings& s, const SettingDefinition& d, const QString& li
         const QString token = value.left(value.indexOf(QLatin1Char(' ')));
         int index = -1;
         if (!parseIndex(token, &index)) {
-            *notice = notValidInteger(token);
+            *notice = notValidInteger(escapedText(token));
             return false;
         }
         s.setIndex(d.id, index);
@@ -144,46 +147,88 @@ bool loadSetting(RadioSettings& s, const SettingDefinition& d, const QString& li
     case SettingKind::Number: {
         double number = 0;
         if (!parseDecimal(value, &number)) {
-            *notice = notValidFloat(value);
+            *notice = notValidFloat(escapedText(value));
+            return false;
+        }
+        const double whole = std::round(number);
+        if (whole < d.minimum || whole > d.maximum) {
+            *notice = QStringLiteral("%1 is outside %2-%3")
+                          .arg(escapedText(value))
+                          .arg(d.minimum)
+                          .arg(d.maximum);
             return false;
         }
         s.setNumber(d.id, number);
         return true;
     }
     case SettingKind::Text:
+        *notice = storedTextProblem(value, d.maxLength, false);
+        if (!notice->isEmpty())
+            return false;
         s.setText(d.id, value);
         return true;
-    case SettingKind::Band:
-        s.selectOrAppend(d.id, bandValue(line, d));
+    case SettingKind::Band: {
+        const QString band = bandValue(line, d);
+        *notice = storedTextProblem(band, kBandTextBytes, false);
+        if (!notice->isEmpty())
+            return false;
+        s.selectOrAppend(d.id, band);
         return true;
+    }
     }
     return true;
 }
 
-// The cells of a channel line after "CHnnn | ": each text ends at " |".
-void loadChannelLine(ConfigDocument& doc, int row, const QString& line,
-                     EmptyChannelLines emptyLines) {
-    const qsizetype start = charIndexAtByte(line, kCellStartByte);
-    if (start >= line.size())
-        return;
-    if (line.at(start) == QLatin1Char(' ') && emptyLines == EmptyChannelLines::LeaveRowEmpty)
-        return; // no receive frequency: the row stays empty and keeps its extras
-    QString rest = line.mid(start, line.size() - start - 1);
+// A channel line as cells, checked before any row is touched. It must start with "CHnnn | " and
+// its own number, or every cell would land one place off; each cell keeps to its limit, so that
+// what loads can be exported and imported back as it is.
+struct ChannelLine {
+    bool leaveEmpty = false; // no receive frequency and the window's rule: the row stays empty
+    QStringList cells;
+};
+
+QString readChannelLine(int row, int lineNumber, const QString& line, EmptyChannelLines emptyLines,
+                        ChannelLine* out) {
+    const QString prefix = QStringLiteral("CH%1").arg(row, 3, 10, QLatin1Char('0')) + kSeparator;
+    if (!line.startsWith(prefix))
+        return QStringLiteral("line %1: a channel line must start with \"%2\", not \"%3\"")
+            .arg(lineNumber)
+            .arg(prefix, escapedText(line, static_cast<int>(prefix.size()) + 8));
+    qsizetype at = prefix.size();
+    if (line.size() > at && line.at(at) == QLatin1Char(' ') &&
+        emptyLines == EmptyChannelLines::LeaveRowEmpty)
+        out->leaveEmpty = true;
+    // Each text ends at " |"; a line cut short leaves the remaining cells empty.
+    const qsizetype end = line.size() - 1;
     for (const ChannelCell& cell : channelCells()) {
         QString text;
-        const qsizetype bar = rest.indexOf(QLatin1Char('|'));
-        if (bar >= 0) {
-            text = rest.left(bar);
+        const qsizetype start = at;
+        if (at < end) {
+            qsizetype bar = line.indexOf(QLatin1Char('|'), at);
+            if (bar < 0 || bar >= end)
+                bar = end;
+            text = line.mid(at, bar - at);
             if (text.endsWith(QLatin1Char(' ')))
                 text.chop(1);
-            rest.remove(0, bar + 1);
-            if (rest.startsWith(QLatin1Char(' ')))
-                rest.remove(0, 1);
-        } else {
-            rest.clear(); // a line cut short: the remaining cells are empty
+            at = bar + 1;
+            if (at < end && line.at(at) == QLatin1Char(' '))
+                ++at;
         }
-        setCellText(doc, row, cell, text);
+        QString problem = storedTextProblem(text, cell.maxBytes, true);
+        if (problem.isEmpty() && cell.frequency && !isFrequencyText(text))
+            problem = QStringLiteral("not a frequency in MHz");
+        if (!problem.isEmpty() && !out->leaveEmpty)
+            return QStringLiteral("line %1, column %2 (%3): \"%4\": %5")
+                .arg(lineNumber)
+                .arg(start + 1)
+                .arg(cell.name, escapedText(text), problem);
+        out->cells += text;
     }
+    if (at < end && !out->leaveEmpty)
+        return QStringLiteral("line %1, column %2: more cells than a channel has")
+            .arg(lineNumber)
+            .arg(at + 1);
+    return QString();
 }
 
 // Line 1 as bytes: the header is plain ASCII, so a file of another kind is turned away
@@ -256,6 +301,18 @@ ConfigurationResult configurationFromBytes(ConfigDocument& doc, const QByteArray
         return failed(QStringLiteral("The file is not code page 936 (GBK) text."));
     const QStringList lines = splitLines(*text);
 
+    QVector<ChannelLine> channelLines;
+    for (int row = 1; row <= kChannelCount; ++row) {
+        const int at = kFirstChannelLine - 1 + row - 1;
+        if (at >= lines.size())
+            break;
+        ChannelLine c;
+        const QString problem = readChannelLine(row, at + 1, lines.at(at), emptyLines, &c);
+        if (!problem.isEmpty())
+            return failed(problem);
+        channelLines += c;
+    }
+
     RadioSettings& s = doc.settings();
     const QVector<Setting>& layout = settingLines();
     for (int i = 0; i < layout.size(); ++i) {
@@ -264,11 +321,13 @@ ConfigurationResult configurationFromBytes(ConfigDocument& doc, const QByteArray
             continue;
         const SettingDefinition& d = definition(id);
         // A missing line reads as empty.
-        const QString line = lines.value(kFirstSettingLine - 1 + i);
+        const int lineNumber = kFirstSettingLine + i;
+        const QString line = lines.value(lineNumber - 1);
         QString notice;
         if (!loadSetting(s, d, line, &notice)) {
             result.status = ConfigurationResult::Failed;
-            result.message = notice;
+            result.message =
+                QStringLiteral("line %1, \"%2\": %3").arg(lineNumber).arg(d.fileKey, notice);
             return result;
         }
         if (id == Setting::BandTx1)
@@ -280,11 +339,12 @@ ConfigurationResult configurationFromBytes(ConfigDocument& doc, const QByteArray
         for (int c = ChannelTable::RxFreq; c <= ChannelTable::Alias; ++c)
             doc.channels().setText(row, c, QString());
     }
-    for (int row = 1; row <= kChannelCount; ++row) {
-        const int at = kFirstChannelLine - 1 + row - 1;
-        if (at >= lines.size())
-            break;
-        loadChannelLine(doc, row, lines.at(at), emptyLines);
+    for (int row = 1; row <= channelLines.size(); ++row) {
+        const ChannelLine& c = channelLines.at(row - 1);
+        if (c.leaveEmpty)
+            continue;
+        for (int i = 0; i < channelCells().size(); ++i)
+            setCellText(doc, row, channelCells().at(i), c.cells.at(i));
     }
     return result;
 }
@@ -294,9 +354,9 @@ ConfigurationResult SaveConfiguration(const ConfigDocument& doc, const QString& 
     ConfigurationResult r = configurationToBytes(doc, &bytes);
     if (!r.ok())
         return r;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return failed(QStringLiteral("Cannot write the file: %1").arg(file.errorString()));
+    const WriteResult written = writeWholeFile(path, bytes);
+    if (!written.ok)
+        return failed(written.error);
     return r;
 }
 

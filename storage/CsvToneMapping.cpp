@@ -2,6 +2,7 @@
 
 #include "document/FrequencyNormaliser.h"
 #include "document/ToneList.h"
+#include "storage/EscapedText.h"
 
 namespace rq {
 
@@ -120,7 +121,7 @@ public:
         t->inverted = p == QLatin1Char('R');
         if (p != QLatin1Char('R') && p != QLatin1Char('N')) {
             note(QStringLiteral("DtcsPolarity \"%1\" has no %2 polarity N or R; normal taken")
-                     .arg(m_columns.dtcsPolarity, side));
+                     .arg(escapedText(m_columns.dtcsPolarity), side));
         }
     }
 
@@ -129,7 +130,8 @@ public:
 private:
     bool fail(const QString& column, const QString& text) {
         m_result->ok = false;
-        m_result->error = QStringLiteral("%1 \"%2\" is not a number").arg(column, text);
+        m_result->error =
+            QStringLiteral("%1 \"%2\" is not a number").arg(column, escapedText(text));
         return false;
     }
 
@@ -202,8 +204,8 @@ CsvTonesResult CsvToneMapping::fromCsv(const CsvToneColumns& columns, const QStr
             return w.isEmpty() || is(w, "Tone") || is(w, "DTCS");
         };
         if (sides.size() != 2 || !known(txWord) || !known(rxWord)) {
-            read.note(
-                QStringLiteral("CrossMode \"%1\" is not known; tones off").arg(columns.crossMode));
+            read.note(QStringLiteral("CrossMode \"%1\" is not known; tones off")
+                          .arg(escapedText(columns.crossMode)));
         } else {
             if (is(txWord, "Tone"))
                 ok = read.ctcss(columns.rToneFreq, QStringLiteral("rToneFreq"), kTransmit, &tx);
@@ -215,7 +217,8 @@ CsvTonesResult CsvToneMapping::fromCsv(const CsvToneColumns& columns, const QStr
                 ok = read.dcs(columns.rxDtcsCode, QStringLiteral("RxDtcsCode"), kReceive, &rx);
         }
     } else if (!mode.isEmpty()) {
-        read.note(QStringLiteral("tone mode \"%1\" is not known; tones off").arg(mode));
+        read.note(
+            QStringLiteral("tone mode \"%1\" is not known; tones off").arg(escapedText(mode)));
     }
     if (!ok)
         return result;

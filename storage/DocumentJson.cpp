@@ -1,8 +1,11 @@
 #include "storage/DocumentJson.h"
 
 #include "document/ConfigDocument.h"
+#include "document/ImportedFrequency.h"
 #include "storage/ChannelCells.h"
+#include "storage/EscapedText.h"
 #include "storage/Gbk.h"
+#include "storage/ImportReport.h"
 #include "storage/SettingText.h"
 
 #include <QJsonArray>
@@ -76,22 +79,11 @@ bool isInteger(const QJsonValue& v, double low, double high) {
     return std::floor(d) == d && d >= low && d <= high;
 }
 
-// Why a text cannot go into the document, or an empty string when it can. `maxBytes` 0 is no
-// limit; cells may not hold '|', which separates them in the .q42 file.
+// Why a text cannot go into the document, or an empty string when it can.
 QString textProblem(const QJsonValue& v, int maxBytes, bool cell) {
     if (!v.isString())
         return QStringLiteral("expected a string");
-    const QString text = v.toString();
-    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
-        return QStringLiteral("a line break cannot be stored");
-    if (cell && text.contains(QLatin1Char('|')))
-        return QStringLiteral("'|' cannot be stored in a cell");
-    const int bytes = gbkLength(text);
-    if (bytes < 0)
-        return QStringLiteral("holds a character that code page 936 (GBK) cannot store");
-    if (maxBytes > 0 && bytes > maxBytes)
-        return QStringLiteral("longer than %1 bytes").arg(maxBytes);
-    return QString();
+    return storedTextProblem(v.toString(), maxBytes, cell);
 }
 
 QString settingProblem(const RadioSettings& s, const SettingDefinition& d, const QJsonValue& v) {
@@ -105,8 +97,11 @@ QString settingProblem(const RadioSettings& s, const SettingDefinition& d, const
     case SettingKind::Switch:
         return v.isBool() ? QString() : QStringLiteral("expected true or false");
     case SettingKind::Number:
-        return isInteger(v, -2147483648.0, 2147483647.0) ? QString()
-                                                         : QStringLiteral("expected an integer");
+        return isInteger(v, d.minimum, d.maximum)
+                   ? QString()
+                   : QStringLiteral("expected an integer from %1 to %2")
+                         .arg(d.minimum)
+                         .arg(d.maximum);
     case SettingKind::Text:
         return textProblem(v, d.maxLength, false);
     case SettingKind::Band:
@@ -150,7 +145,8 @@ InterchangeResult checkSettings(const RadioSettings& s, const QJsonValue& value)
     for (auto it = settings.begin(); it != settings.end(); ++it) {
         const Setting id = settingByFileKey(it.key());
         if (id == Setting::Count)
-            return failure(QStringLiteral("settings: unknown key \"%1\"").arg(it.key()));
+            return failure(
+                QStringLiteral("settings: unknown key \"%1\"").arg(escapedText(it.key())));
         const QString problem = settingProblem(s, definition(id), it.value());
         if (!problem.isEmpty())
             return failure(QStringLiteral("settings \"%1\": %2").arg(it.key(), problem));
@@ -183,8 +179,9 @@ InterchangeResult checkChannels(const QJsonValue& value, QMap<int, QJsonObject>*
                 continue;
             const ChannelCell* cell = cellByName(it.key());
             if (!cell)
-                return failure(
-                    QStringLiteral("channel %1: unknown key \"%2\"").arg(row).arg(it.key()));
+                return failure(QStringLiteral("channel %1: unknown key \"%2\"")
+                                   .arg(row)
+                                   .arg(escapedText(it.key())));
             const QString problem = textProblem(it.value(), cell->maxBytes, true);
             if (!problem.isEmpty())
                 return failure(
@@ -193,6 +190,50 @@ InterchangeResult checkChannels(const QJsonValue& value, QMap<int, QJsonObject>*
         rows->insert(row, entry);
     }
     return InterchangeResult();
+}
+
+QString rangeName(const QString& range) {
+    return range.isEmpty() ? QStringLiteral("none selected") : range;
+}
+
+// The file is the document's own form, bands included, so what it holds is kept as written and
+// comes back byte for byte; a text that is no frequency refuses the channel, and a frequency the
+// radio cannot use as it stands is reported. False when the channel is refused.
+bool checkFrequencies(int row, const BandRanges& receive, const BandRanges& transmit,
+                      const QMap<QString, QString>& texts, ImportReport* report) {
+    const struct {
+        const char* name;
+        FrequencySide side;
+        const BandRanges& ranges;
+    } sides[] = {{"RxFreq", FrequencySide::Receive, receive},
+                 {"TxFreq", FrequencySide::Transmit, transmit}};
+    for (const auto& side : sides) {
+        const QString name = QLatin1String(side.name);
+        if (!texts.contains(name))
+            continue;
+        const ImportedFrequency f = importFrequency(texts.value(name), side.side, side.ranges);
+        if (f.notAFrequency) {
+            report->refuse(
+                0, row,
+                QStringLiteral("\"%1\": %2; the channel was left as it was").arg(name, f.note));
+            return false;
+        }
+        const QString sideName = side.side == FrequencySide::Receive ? QStringLiteral("receive")
+                                                                     : QStringLiteral("transmit");
+        if (f.outcome == ImportedFrequency::Outcome::Refused)
+            report->change(
+                0, row, QStringLiteral("\"%1\": %2; kept as written").arg(name, f.note),
+                QStringLiteral("%1 frequency outside both %1 ranges (band 1: %2, band 2: "
+                               "%3) on %4 channels; kept as written")
+                    .arg(sideName, rangeName(side.ranges.band1), rangeName(side.ranges.band2),
+                         QStringLiteral("%1")));
+        else if (f.outcome == ImportedFrequency::Outcome::Rastered)
+            report->change(0, row,
+                           QStringLiteral("\"%1\": %2 frequency %3 MHz is not a step the radio "
+                                          "holds; kept as written")
+                               .arg(name, sideName, texts.value(name)));
+    }
+    return true;
 }
 
 } // namespace
@@ -239,7 +280,7 @@ InterchangeResult readDocumentJson(ConfigDocument& doc, const QByteArray& json) 
         static const QStringList known{QStringLiteral("format"), QStringLiteral("version"),
                                        QStringLiteral("settings"), QStringLiteral("channels")};
         if (!known.contains(it.key()))
-            return failure(QStringLiteral("unknown key \"%1\"").arg(it.key()));
+            return failure(QStringLiteral("unknown key \"%1\"").arg(escapedText(it.key())));
     }
     if (root.value(QLatin1String("format")).toString() != kFormat)
         return failure(QStringLiteral("\"format\" must be \"%1\"").arg(kFormat));
@@ -267,13 +308,27 @@ InterchangeResult readDocumentJson(ConfigDocument& doc, const QByteArray& json) 
         if (!d.fileKey.isEmpty() && values.contains(d.fileKey))
             applySetting(s, d, values.value(d.fileKey));
     }
+    // Against the ranges as the file leaves them.
+    const BandRanges receive = receiveRanges(s);
+    const BandRanges transmit = transmitRanges(s);
+    ImportReport report;
     for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+        QMap<QString, QString> texts;
         for (const ChannelCell& cell : channelCells()) {
             if (row->contains(cell.name))
-                setCellText(doc, row.key(), cell, row->value(cell.name).toString());
+                texts.insert(cell.name, row->value(cell.name).toString());
+        }
+        if (!checkFrequencies(row.key(), receive, transmit, texts, &report))
+            continue;
+        for (const ChannelCell& cell : channelCells()) {
+            if (texts.contains(cell.name))
+                setCellText(doc, row.key(), cell, texts.value(cell.name));
         }
     }
-    return InterchangeResult();
+    InterchangeResult result;
+    result.notes = report.lines();
+    result.refused = report.refusedCount();
+    return result;
 }
 
 } // namespace rq

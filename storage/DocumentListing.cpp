@@ -16,6 +16,26 @@ int width(const QString& text) {
     return bytes < 0 ? static_cast<int>(text.size()) : bytes;
 }
 
+// The file keeps a cell whatever its length; the listing shows its start, so that one long
+// cell neither widens every row nor slows the listing down.
+constexpr int kWidestCell = 24;
+
+QString shown(const QString& text) {
+    if (text.size() <= kWidestCell / 2 ||
+        (text.size() <= kWidestCell && width(text) <= kWidestCell))
+        return text;
+    QString out;
+    int used = 0;
+    for (QChar c : text) {
+        const int w = width(QString(c));
+        if (used + w > kWidestCell - 1)
+            break;
+        out += c;
+        used += w;
+    }
+    return out + QChar(0x2026);
+}
+
 QString padded(const QString& text, int columns) {
     return text + QString(qMax(0, columns - width(text)), QLatin1Char(' '));
 }
@@ -51,7 +71,7 @@ QString documentListing(const ConfigDocument& doc) {
         if ((d.kind == SettingKind::List || d.kind == SettingKind::Band) &&
             doc.settings().index(d.id) < 0)
             value = QStringLiteral("(none)");
-        settings += QStringList{d.fileKey, value};
+        settings += QStringList{d.fileKey, shown(value)};
     }
 
     QVector<QStringList> channels;
@@ -64,7 +84,7 @@ QString documentListing(const ConfigDocument& doc) {
             continue;
         QStringList line{doc.channels().text(row, ChannelTable::Number)};
         for (const ChannelCell& cell : channelCells())
-            line += cellText(doc, row, cell);
+            line += shown(cellText(doc, row, cell));
         channels += line;
     }
 

@@ -5,6 +5,7 @@
 #include "storage/Gbk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -84,7 +85,9 @@ private slots:
     void exportThenImportGivesTheSameFile_data();
     void exportThenImportGivesTheSameFile();
     void showListsSettingsAndChannels();
+    void showCutsALongCellTheExportKeeps();
     void importKeepsStartValuesAndWritesTheChosenLanguage();
+    void jsonFrequenciesKeptOrRefused();
     void errorsWriteNothing_data();
     void errorsWriteNothing();
 };
@@ -161,6 +164,33 @@ void TestCli::showListsSettingsAndChannels() {
     QCOMPARE(gbkLength(first.left(next)), header.indexOf(QStringLiteral("TailElim")));
 }
 
+// A cell of 1 MB: the listing shows its start and stays small and quick; the export keeps it.
+void TestCli::showCutsALongCellTheExportKeeps() {
+    QTemporaryDir dir;
+    ConfigDocument doc;
+    QVERIFY(sample::applyLanguage(doc, QStringLiteral("english")));
+    sample::fill(doc);
+    const QString huge(1024 * 1024, QLatin1Char('W'));
+    doc.channels().setText(4, ChannelTable::Power, huge);
+    const QString path = dir.filePath(QStringLiteral("huge.q42"));
+    QVERIFY(SaveConfiguration(doc, path).ok());
+
+    QElapsedTimer timer;
+    timer.start();
+    const Run show = cli(dir, {QStringLiteral("show"), path});
+    QCOMPARE(show.exitCode, 0);
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(show.out.size() < 64 * 1024, qPrintable(QString::number(show.out.size())));
+    const QString text = QString::fromUtf8(show.out);
+    QVERIFY(text.contains(QString(23, QLatin1Char('W')) + QChar(0x2026) + QLatin1Char(' ')));
+    // The other rows are not widened by it.
+    QVERIFY(text.contains(QStringLiteral("\n  001  401.00125  OFF     401.00125  OFF     Low ")));
+
+    const Run exported = cli(dir, {QStringLiteral("export"), path});
+    QCOMPARE(exported.exitCode, 0);
+    QVERIFY(exported.out.contains(huge.toLatin1()));
+}
+
 void TestCli::importKeepsStartValuesAndWritesTheChosenLanguage() {
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("in.json")),
@@ -185,6 +215,38 @@ void TestCli::importKeepsStartValuesAndWritesTheChosenLanguage() {
                                   QStringLiteral(" | ").repeated(7));
 }
 
+// The document's own form keeps every frequency as written; a cell that is no frequency refuses
+// that channel, the rest is written and the status says so.
+void TestCli::jsonFrequenciesKeptOrRefused() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("in.json")),
+              json(", \"settings\": {\"BAND_Rx\": \"400-470MHz\"}, \"channels\": ["
+                   "{\"channel\": 1, \"RxFreq\": \"438.50000\", \"Alias\": \"OK\"},"
+                   "{\"channel\": 2, \"RxFreq\": \"146.52000\"},"
+                   "{\"channel\": 3, \"RxFreq\": \"438.5001\"},"
+                   "{\"channel\": 4, \"RxFreq\": \"438.50000\", \"TxFreq\": \"4x8\"}]"));
+    const Run r = cli(dir, {QStringLiteral("import"), QStringLiteral("@in.json"),
+                            QStringLiteral("-o"), QStringLiteral("@out.q42")});
+    QCOMPARE(r.exitCode, 1);
+    const QString in = dir.filePath(QStringLiteral("in.json"));
+    QCOMPARE(r.err, QStringLiteral("%1: refused: channel 4: \"TxFreq\": transmit frequency "
+                                   "\"4x8\" is not a frequency in MHz; the channel was left as "
+                                   "it was\n"
+                                   "%1: channel 2: \"RxFreq\": receive frequency 146.520000 MHz "
+                                   "is outside both receive ranges (band 1: 400-470MHz, band 2: "
+                                   "none selected); kept as written\n"
+                                   "%1: channel 3: \"RxFreq\": receive frequency 438.5001 MHz "
+                                   "is not a step the radio holds; kept as written\n")
+                        .arg(in));
+    ConfigDocument doc;
+    QVERIFY(LoadConfiguration(doc, dir.filePath(QStringLiteral("out.q42"))).ok());
+    const QStringList rx{
+        doc.channels().text(1, ChannelTable::RxFreq), doc.channels().text(2, ChannelTable::RxFreq),
+        doc.channels().text(3, ChannelTable::RxFreq), doc.channels().text(4, ChannelTable::RxFreq)};
+    QCOMPARE(rx, (QStringList{QStringLiteral("438.50000"), QStringLiteral("146.52000"),
+                              QStringLiteral("438.5001"), QString()}));
+}
+
 void TestCli::errorsWriteNothing_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("input");
@@ -205,6 +267,17 @@ void TestCli::errorsWriteNothing_data() {
         "\"APO\": expected an integer from -1 to 15");
     row("number with a fraction", ", \"settings\": {\"Pretime\": 12.5}",
         "\"Pretime\": expected an integer");
+    row("number below its range", ", \"settings\": {\"Digit Time\": -5}",
+        "settings \"Digit Time\": expected an integer from 50 to 200");
+    row("number above its range", ", \"settings\": {\"Digit Time\": 1000}",
+        "settings \"Digit Time\": expected an integer from 50 to 200");
+    row("NUL in a text", ", \"settings\": {\"BOT\": \"79\\u00008\"}",
+        "settings \"BOT\": a control character cannot be stored");
+    row("control character in a cell",
+        ", \"channels\": [{\"channel\": 3, \"Power\": \"a\\u0007\"}]",
+        "channel 3, \"Power\": a control character cannot be stored");
+    row("control character in a key", ", \"settings\": {\"A\\u0000B\": 1}",
+        "settings: unknown key \"A\\0B\"");
     row("text too long", ", \"settings\": {\"OPEN MSG NAM\": \"中文中文\"}",
         "\"OPEN MSG NAM\": longer than 6 bytes");
     row("band text too long", ", \"settings\": {\"BAND_Tx\": \"400-470MHz+\"}",

@@ -139,23 +139,27 @@ void TestConfigurationFile::failedLoadKeepsWhatWasTaken_data() {
         << int(ConfigurationResult::WrongHeader) << QString() << false << int(Setting::Count);
     QTest::newRow("cut short inside the settings")
         << LineEdit([](QStringList& l) { l = l.mid(0, 12); }) << int(ConfigurationResult::Failed)
-        << QStringLiteral("'' is not a valid integer value") << true << int(Setting::MrDisplay);
+        << QStringLiteral("line 13, \"Squelch\": '' is not a valid integer value") << true
+        << int(Setting::MrDisplay);
     QTest::newRow("cut short before the bands end")
         << LineEdit([](QStringList& l) { l = l.mid(0, 5); }) << int(ConfigurationResult::Failed)
-        << QStringLiteral("'' is not a valid integer value") << true << int(Setting::BandTx1);
+        << QStringLiteral("line 8, \"APO\": '' is not a valid integer value") << true
+        << int(Setting::BandTx1);
     QTest::newRow("list index not a number")
         << LineEdit([](QStringList& l) { l[13] = QStringLiteral("TOT x3 3min"); })
-        << int(ConfigurationResult::Failed) << QStringLiteral("'x3' is not a valid integer value")
-        << true << int(Setting::Squelch);
+        << int(ConfigurationResult::Failed)
+        << QStringLiteral("line 14, \"TOT\": 'x3' is not a valid integer value") << true
+        << int(Setting::Squelch);
     QTest::newRow("number line not a number")
         << LineEdit([](QStringList& l) { l[30] = QStringLiteral("Digit Space 1OO"); })
         << int(ConfigurationResult::Failed)
-        << QStringLiteral("'1OO' is not a valid floating point value") << true
-        << int(Setting::DigitTime);
+        << QStringLiteral("line 31, \"Digit Space\": '1OO' is not a valid floating point value")
+        << true << int(Setting::DigitTime);
     QTest::newRow("empty number") << LineEdit([](QStringList& l) {
         l[52] = QStringLiteral("Auto Reset ");
     }) << int(ConfigurationResult::Failed)
-                                  << QStringLiteral("'' is not a valid floating point value")
+                                  << QStringLiteral("line 53, \"Auto Reset\": '' is not a valid "
+                                                    "floating point value")
                                   << true << int(Setting::Private);
 }
 
@@ -263,9 +267,7 @@ void TestConfigurationFile::rowWithoutReceiveFrequencyLoadsEmptyAndKeepsExtras()
 
 void TestConfigurationFile::channelLinesMapByOrder() {
     QStringList lines = fileLines(savedSample());
-    // The number inside a line is not used; a short file leaves the rows after it empty, and
-    // lines after the 199th are not read.
-    lines[68].replace(0, 5, QStringLiteral("CH150"));
+    // A short file leaves the rows after it empty, and lines after the 199th are not read.
     QStringList longer = lines;
     longer += QStringLiteral("CH200 | 999.00000 | x | ");
     lines = lines.mid(0, 70);
@@ -281,6 +283,16 @@ void TestConfigurationFile::channelLinesMapByOrder() {
     QCOMPARE(doc.channels().text(2, ChannelTable::Power), QStringLiteral("High"));
     QCOMPARE(doc.channels().text(150, ChannelTable::RxFreq), QString());
     QCOMPARE(doc.channels().text(150, ChannelTable::More), QStringLiteral(">>"));
+
+    // A line with another channel's number is refused, not taken for the row it stands at.
+    ConfigDocument other;
+    sample::applyLanguage(other, QStringLiteral("english"));
+    QStringList renumbered = lines;
+    renumbered[68].replace(0, 5, QStringLiteral("CH150"));
+    const ConfigurationResult r = configurationFromBytes(other, joinLines(renumbered));
+    QCOMPARE(r.message, QStringLiteral("line 69: a channel line must start with \"CH001 | \", "
+                                       "not \"CH150 | 401.0012…\""));
+    QCOMPARE(other.channels().text(1, ChannelTable::RxFreq), QString());
 
     ConfigDocument full;
     QVERIFY(configurationFromBytes(full, joinLines(longer)).ok());

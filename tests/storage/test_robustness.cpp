@@ -278,7 +278,35 @@ bool isUpperHex(const QString& text) {
     return true;
 }
 
-// Whatever a load took can be saved, or the save says why not; what is saved loads back to the
+// What loads exports and imports back: the JSON form read into a new document saves to the very
+// bytes the loaded document saves to.
+QString exportImportProblem(const ConfigDocument& doc, const QByteArray& saved) {
+    QByteArray json;
+    if (!writeDocumentJson(doc, &json).ok)
+        return QStringLiteral("JSON export failed");
+    ConfigDocument back;
+    back.applyLanguage(english());
+    const InterchangeResult imported = readDocumentJson(back, json);
+    if (!imported.ok || imported.refused > 0)
+        return QStringLiteral("the export does not import: ") + imported.message +
+               imported.notes.value(0);
+    QByteArray again;
+    if (!configurationToBytes(back, &again).ok())
+        return QStringLiteral("the import does not save");
+    if (again != saved) {
+        const QList<QByteArray> a = saved.split('\n');
+        const QList<QByteArray> b = again.split('\n');
+        for (int i = 0; i < qMax(a.size(), b.size()); ++i) {
+            if (a.value(i) != b.value(i))
+                return QStringLiteral("export -> import differs at line %1: %2 / %3")
+                    .arg(i + 1)
+                    .arg(QString::fromLatin1(a.value(i).left(80).toPercentEncoding()),
+                         QString::fromLatin1(b.value(i).left(80).toPercentEncoding()));
+        }
+    }
+    return QString();
+}
+
 // Whatever a load took can be saved, or the save says why not. A saved file loads again, and
 // from there saving and loading settle: the first reload may still empty a row whose line had
 // no receive frequency at its place, later ones change nothing. The other forms can be written.
@@ -308,6 +336,8 @@ QString afterLoadProblem(ConfigDocument& doc, const ConfigurationResult& load,
     if (!writeDocumentJson(doc, &json).ok)
         return QStringLiteral("JSON export failed");
     CsvChannelExport::exportChannels(doc);
+    if (load.ok())
+        return exportImportProblem(doc, saved);
     return QString();
 }
 
@@ -383,16 +413,16 @@ QString csvProblem(ConfigDocument& doc, const QByteArray& input, bool* changed) 
     if (!read.ok && (r.ok || r.error != read.error))
         return QStringLiteral("reader error hidden: ") + read.error;
     if (!r.ok) {
-        if (!r.error.startsWith(QStringLiteral("line ")) || !r.notes.isEmpty() || r.channels)
+        if (!r.error.startsWith(QStringLiteral("line ")) || !r.report.isEmpty() || r.channels)
             return QStringLiteral("import failure: ") + r.error;
         return *changed ? r.error + QStringLiteral(": ") + firstDifference(before, after)
                         : QString();
     }
     if (r.channels < 0 || r.channels > kChannelCount || (r.channels == 0 && *changed))
         return QStringLiteral("%1 channels imported").arg(r.channels);
-    for (const CsvImportNote& note : r.notes) {
+    for (const ImportNote& note : r.report.notes()) {
         if (note.line < 1)
-            return note.toString();
+            return note.text;
     }
     QByteArray saved;
     return configurationToBytes(doc, &saved).message;
@@ -467,6 +497,8 @@ private slots:
     void languageTable();
     void hostileFiles_data();
     void hostileFiles();
+    void loadedFilesComeBack_data();
+    void loadedFilesComeBack();
 
 private:
     static void seeds() {
@@ -647,6 +679,88 @@ void TestRobustness::hostileFiles() {
     doc->applyLanguage(LanguageTable::fromText(QString::fromUtf8(bytes)));
     problem = structureProblem(*doc);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// Files a person or another program could leave: each is refused with its line (and column)
+// named and the channel rows untouched, or it loads, and then load -> save -> load settles and
+// export -> import gives back the same bytes.
+void TestRobustness::loadedFilesComeBack_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error"); // empty: the file loads
+    const auto edited = [this](int line, const QByteArray& text) {
+        QList<QByteArray> lines = m_q42.split('\n');
+        lines[line - 1] = text + "\r";
+        return lines.join('\n');
+    };
+    const QByteArray ch1 = m_q42.split('\n').at(68).chopped(1);
+    const auto cell = [&](const QByteArray& from, const QByteArray& to) {
+        QByteArray line = ch1;
+        return edited(69, line.replace(from, to));
+    };
+    QTest::newRow("as saved") << m_q42 << "";
+    QTest::newRow("RxFreq of 10 characters")
+        << cell("401.00125 | OFF", "401.001250 | OFF")
+        << "line 69, column 9 (RxFreq): \"401.001250\": longer than 9 bytes";
+    QTest::newRow("stray bytes before CH001") << edited(69, "\r\b" + ch1)
+                                              << "line 69: a channel line must start with \"CH001 "
+                                                 "| \", not \"\\r\\x08CH001 | 401.00\u2026\"";
+    QTest::newRow("short channel number")
+        << edited(69, "CH1  | " + ch1.mid(8))
+        << "line 69: a channel line must start with \"CH001 | \", not \"CH1  | 401.00125\u2026\"";
+    QTest::newRow("another channel's number")
+        << edited(70, m_q42.split('\n').at(70).chopped(1))
+        << "line 70: a channel line must start with \"CH002 | \"";
+    QTest::newRow("a cell too many")
+        << cell("401.00125 | OFF", "401.00125 | x | OFF") << "line 69, column ";
+    QTest::newRow("alias of 7 bytes") << cell("\xb1\xf0\xc3\xfb"
+                                              "1",
+                                              "\xb1\xf0\xc3\xfb"
+                                              "123")
+                                      << "(Alias): \"别名123\": longer than 6 bytes";
+    QTest::newRow("frequency that is no number")
+        << cell("401.00125 | OFF", "4O1.00125 | OFF") << "(RxFreq): \"4O1.00125\": not a frequency";
+    QTest::newRow("NUL in a cell")
+        << cell("| Low |", QByteArray("| L\0w |", 7)) << "(Power): \"L\\0w\": a control character";
+    QTest::newRow("Digit Time below its range")
+        << edited(30, "Digit Time -5") << "line 30, \"Digit Time\": -5 is outside 50-200";
+    QTest::newRow("Digit Time above its range")
+        << edited(30, "Digit Time 1000") << "line 30, \"Digit Time\": 1000 is outside 50-200";
+    QTest::newRow("NUL in BOT") << edited(39, QByteArray("BOT 79\x00"
+                                                         "18",
+                                                         9))
+                                << "line 39, \"BOT\": a control character cannot be stored";
+    QTest::newRow("empty number") << edited(30, "Digit Time ")
+                                  << "line 30, \"Digit Time\": '' is not a valid floating point";
+    // These load.
+    QTest::newRow("a long value word")
+        << cell("| Low |", "| " + QByteArray(100000, 'L') + " |") << "";
+    QTest::newRow("cut short after channel 2") << m_q42.left(m_q42.indexOf("CH003 | ")) << "";
+    QTest::newRow("a line cut inside its cells") << edited(69, ch1.left(30)) << "";
+    QTest::newRow("receive empty, other cells kept")
+        << cell("401.00125 | OFF | 401.00125", " | OFF | 401.00125") << "";
+    QTest::newRow("receive between raster points")
+        << cell("401.00125 | OFF", "401.00130 | OFF") << "";
+}
+
+void TestRobustness::loadedFilesComeBack() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QVERIFY(bytes != m_q42 || error.isEmpty());
+    for (const auto empty : {EmptyChannelLines::LeaveRowEmpty, EmptyChannelLines::TakeCells}) {
+        auto doc = sampleDocument();
+        const QStringList rows = channelRows(snapshot(*doc));
+        const ConfigurationResult r = configurationFromBytes(*doc, bytes, empty);
+        if (error.isEmpty()) {
+            QVERIFY2(r.ok(), qPrintable(r.message));
+            const QString problem = afterLoadProblem(*doc, r, empty);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        } else {
+            QVERIFY(!r.ok());
+            QVERIFY2(r.message.startsWith(error) || r.message.contains(error),
+                     qPrintable(r.message));
+            QCOMPARE(channelRows(snapshot(*doc)), rows);
+        }
+    }
 }
 
 void TestRobustness::valueCodecs() {
