@@ -1330,6 +1330,10 @@ void AlignedStringGrid::cut() {
 
 void AlignedStringGrid::paste() {
     const QRect sel = selection();
+    if (m_pasteHandler) {
+        m_pasteHandler(QGuiApplication::clipboard()->text(), sel);
+        return;
+    }
     pasteText(QGuiApplication::clipboard()->text(), sel.left(), sel.top(), sel.right(),
               sel.bottom());
 }

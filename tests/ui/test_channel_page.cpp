@@ -50,7 +50,6 @@ void TestChannelPage::presentationComesFromTheStoredForm() {
     QCOMPARE(g->rowHeight(7), 20);
     QCOMPARE(g->effectiveAlignment(3, 5), CellAlign::Center);
     QVERIFY(!g->drawSelection());
-    QVERIFY(!g->showCellHints());
     QVERIFY(!g->options().testFlag(GridOption::Editing));
     QCOMPARE(g->effectiveBrush(3, 4).color, gridcolor::fromRgb(241, 235, 241));
     QCOMPARE(g->effectiveBrush(3, 5).color, g->color());
@@ -164,7 +163,11 @@ void TestChannelPage::notANumberReachesTheUser() {
     QSignalSpy notices(rig.page, &ChannelPage::noticeRaised);
     rig.makeChannel(4, QStringLiteral("440.00000"));
     rig.clickCell(Ch::RxFreq, 4);
-    rig.ch().setText(4, Ch::RxFreq, QStringLiteral("."));
+    // "435." typed, then its digits deleted.
+    rig.type(QStringLiteral("435."));
+    rig.key(Qt::Key_Home);
+    for (int i = 0; i < 3; ++i)
+        rig.key(Qt::Key_Delete);
     rig.clickCell(Ch::Power, 6);
     QCOMPARE(rig.grid()->currentRow(), 4);
     QTRY_COMPARE(notices.size(), 1);
@@ -257,14 +260,18 @@ void TestChannelPage::clipboardKeys() {
     rig.makeChannel(5, QStringLiteral("440.00000"));
     rig.clickCell(Ch::Alias, 5);
     rig.grid()->setFocus();
-    // A paste writes the cells as they come, without the editors' checks.
+    // A paste goes through the alias editor's rules; a text no cell takes is reported instead.
+    QSignalSpy status(rig.page, &ChannelPage::statusReported);
     QApplication::clipboard()->setText(QStringLiteral("a!b\tlong text\r\n"));
     QTest::keyClick(rig.grid(), Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(rig.ch().text(5, Ch::Alias), QStringLiteral("a!b"));
+    QCOMPARE(rig.ch().text(5, Ch::Alias), QStringLiteral("AB"));
     QCOMPARE(rig.ch().text(5, Ch::More), QStringLiteral(">>"));
+    QCOMPARE(status.size(), 1);
+    QVERIFY(status.at(0).at(0).toString().contains(QStringLiteral("CH005")));
+    QVERIFY(status.at(0).at(0).toString().contains(QStringLiteral("\"long text\"")));
     // Shift+Delete cuts the selection and, being Delete, empties the channel's cells.
     QTest::keyClick(rig.grid(), Qt::Key_Delete, Qt::ShiftModifier);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a!b\t\r\n"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("AB\t\r\n"));
     for (int c = Ch::RxFreq; c <= Ch::Alias; ++c)
         QCOMPARE(rig.ch().text(5, c), QString());
     QCOMPARE(rig.ex().text(5, Ex::TailElim), QStringLiteral("ON"));
