@@ -4,13 +4,15 @@
 #include "document/LanguageTable.h"
 #include "storage/ConfigurationFile.h"
 #include "storage/InterchangeFormat.h"
+#include "storage/WholeFileWriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace rq::cli {
 
@@ -18,10 +20,11 @@ namespace {
 const QString kLanguageOption = QStringLiteral("language");
 const QString kDefaultLanguage = QStringLiteral("english");
 
-void writeStream(FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-    std::fflush(stream);
+// False when the stream did not take every byte (a closed pipe, a full disk, /dev/full).
+bool writeStream(FILE* stream, const QByteArray& bytes) {
+    const size_t size = static_cast<size_t>(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, stream) == size;
+    return std::fflush(stream) == 0 && written && !std::ferror(stream);
 }
 } // namespace
 
@@ -55,8 +58,7 @@ bool VerbParser::parse(int positionalCount) {
         QString help = m_parser.helpText();
         const QString exe = QCoreApplication::arguments().value(0);
         help.replace(QStringLiteral("Usage: ") + exe, QStringLiteral("Usage: ") + program);
-        print(help);
-        m_exitCode = 0;
+        m_exitCode = print(help);
         return false;
     }
     if (m_parser.positionalArguments().size() != positionalCount) {
@@ -84,12 +86,14 @@ QString VerbParser::language() const {
 }
 
 int fail(const QString& message, int status) {
-    writeStream(stderr, QStringLiteral("rq7200s-cli: ") + message + QLatin1Char('\n'));
+    writeStream(stderr, (QStringLiteral("rq7200s-cli: ") + message + QLatin1Char('\n')).toUtf8());
     return status;
 }
 
-void print(const QString& text) {
-    writeStream(stdout, text);
+int print(const QString& text) {
+    if (writeStream(stdout, text.toUtf8()))
+        return 0;
+    return fail(QStringLiteral("stdout: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 QStringList languageNames() {
@@ -159,25 +163,31 @@ bool readInput(const QString& path, QByteArray* data, QString* error) {
 }
 
 bool writeOutput(const QString& path, const QByteArray& data, QString* error) {
-    const auto failed = [&](const QFileDevice& file) {
-        *error = QStringLiteral("%1: %2").arg(path.isEmpty() ? QStringLiteral("stdout") : path,
-                                              file.errorString());
+    if (path.isEmpty() || path == QLatin1String("-")) {
+        if (writeStream(stdout, data))
+            return true;
+        *error = QStringLiteral("stdout: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
-    };
+    }
     const QFileInfo info(path);
-    if (path.isEmpty() || path == QLatin1String("-") || (info.exists() && !info.isFile())) {
-        QFile out;
-        const bool opened = (path.isEmpty() || path == QLatin1String("-"))
-                                ? out.open(stdout, QIODevice::WriteOnly)
-                                : (out.setFileName(path), out.open(QIODevice::WriteOnly));
-        if (!opened || out.write(data) != data.size() || !out.flush())
-            return failed(out);
+    if (info.exists() && !info.isFile()) {
+        // A device or a pipe cannot be replaced; it is written directly.
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.flush()) {
+            *error = QStringLiteral("%1: %2").arg(path, out.errorString());
+            return false;
+        }
+        out.close();
+        if (out.error() != QFileDevice::NoError) {
+            *error = QStringLiteral("%1: %2").arg(path, out.errorString());
+            return false;
+        }
         return true;
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-        return failed(out);
-    return true;
+    const WriteResult written = writeWholeFile(path, data);
+    if (!written.ok)
+        *error = written.error;
+    return written.ok;
 }
 
 } // namespace rq::cli

@@ -53,8 +53,9 @@ private:
 // Prints "rq7200s-cli: message" to stderr and returns the status to exit with.
 int fail(const QString& message, int status = kExitFailure);
 
-// Prints text to stdout as UTF-8.
-void print(const QString& text);
+// Prints text to stdout as UTF-8; returns the status to exit with: 0, or 1 after saying why
+// stdout did not take it all (a full disk, a closed pipe).
+[[nodiscard]] int print(const QString& text);
 
 // The languages --language accepts.
 QStringList languageNames();
@@ -73,7 +74,7 @@ QString formatNames();
 // Reads a file, or stdin for "-".
 bool readInput(const QString& path, QByteArray* data, QString* error);
 // Writes to stdout for "" or "-"; a device or pipe is written directly; a file is replaced
-// atomically, so a failure never leaves a partial file behind.
+// whole or not at all, so a failure never leaves a partial file behind. Every write is checked.
 bool writeOutput(const QString& path, const QByteArray& data, QString* error);
 
 } // namespace rq::cli

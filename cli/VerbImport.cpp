@@ -7,8 +7,13 @@
 namespace rq::cli {
 
 int runImport(const VerbCall& call) {
-    VerbParser parser(call, QStringLiteral("Makes a .q42 file from another form. Whatever the "
-                                           "input leaves out keeps its start value."));
+    VerbParser parser(
+        call, QStringLiteral("Makes a .q42 file from another form. Whatever the input leaves out "
+                             "keeps its start value. A channel whose frequency lies inside "
+                             "neither band's range is refused and its row kept as it was.\n"
+                             "Exit status: 0 when every channel was taken; 1 on an error (nothing "
+                             "written) or when some channels were refused (the rest written, the "
+                             "refusals listed first on stderr); 2 on a usage error."));
     parser.addPositional(QStringLiteral("input"),
                          QStringLiteral("The file to read, or - for standard input."));
     parser.addOption({QStringLiteral("format"),
@@ -51,10 +56,10 @@ int runImport(const VerbCall& call) {
     const InterchangeResult read = format->read(doc, in);
     if (!read.ok)
         return fail(QStringLiteral("%1: %2").arg(input, read.message));
-    printNotes(input, notes + read.notes);
+    printNotes(input, read.notes + notes);
     if (!saveDocument(doc, output, &error))
         return fail(error);
-    return 0;
+    return read.refused > 0 ? kExitFailure : 0;
 }
 
 } // namespace rq::cli

@@ -16,8 +16,7 @@ int runShow(const VerbCall& call) {
     if (!applyLanguage(doc, parser.language(), &error) ||
         !loadDocument(doc, parser.positional().at(0), &error))
         return fail(error);
-    print(documentListing(doc));
-    return 0;
+    return print(documentListing(doc));
 }
 
 } // namespace rq::cli

@@ -103,7 +103,9 @@ int runSimulate(const VerbCall& call) {
     PtyRadioServer server(radio);
     if (!server.start(&error))
         return fail(error);
-    print(server.devicePath() + QLatin1Char('\n'));
+    // A script reads the path from here; without it the radio is of no use.
+    if (const int status = print(server.devicePath() + QLatin1Char('\n')))
+        return status;
 
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);

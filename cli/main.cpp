@@ -59,12 +59,11 @@ int main(int argc, char* argv[]) {
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText(), kExitUsage);
     if (parser.isSet(version)) {
-        print(QStringLiteral("rq7200s-cli %1\n").arg(QCoreApplication::applicationVersion()));
-        return 0;
+        return print(
+            QStringLiteral("rq7200s-cli %1\n").arg(QCoreApplication::applicationVersion()));
     }
     if (parser.isSet(help)) {
-        print(parser.helpText() + verbList());
-        return 0;
+        return print(parser.helpText() + verbList());
     }
     const QStringList rest = parser.positionalArguments();
     if (rest.isEmpty())

@@ -20,6 +20,8 @@ constexpr int kOffRasterCorrected = 262;   // %1 typed, %2 stored
 constexpr int kPasteRefused = 263;         // %1 count, %2 the cells
 
 // 280-319: files, import and export.
+// The import report's first line when some channels were refused: %1 imported, %2 refused.
+constexpr int kImportRefusedSummary = 280;
 
 // 320-349: unsaved changes, undo and redo.
 

@@ -5,10 +5,10 @@
 #include "storage/ChannelCells.h"
 #include "storage/Gbk.h"
 #include "storage/SettingText.h"
+#include "storage/WholeFileWriter.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace rq {
 
@@ -294,9 +294,9 @@ ConfigurationResult SaveConfiguration(const ConfigDocument& doc, const QString& 
     ConfigurationResult r = configurationToBytes(doc, &bytes);
     if (!r.ok())
         return r;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return failed(QStringLiteral("Cannot write the file: %1").arg(file.errorString()));
+    const WriteResult written = writeWholeFile(path, bytes);
+    if (!written.ok)
+        return failed(written.error);
     return r;
 }
 

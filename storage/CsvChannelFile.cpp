@@ -2,9 +2,9 @@
 
 #include "storage/CsvChannelExport.h"
 #include "storage/CsvChannelImport.h"
+#include "storage/WholeFileWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace rq {
 
@@ -32,15 +32,15 @@ CsvFileResult CsvChannelFile::importFile(const QString& path, ConfigDocument& do
     CsvFileResult r;
     r.notes = read.reportLines();
     r.channels = read.channels;
+    r.refused = read.report.refusedCount();
     return r;
 }
 
 CsvFileResult CsvChannelFile::exportFile(const ConfigDocument& doc, const QString& path) {
     const CsvExportResult written = CsvChannelExport::exportChannels(doc);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(written.data) != written.data.size() ||
-        !file.commit())
-        return failed(QStringLiteral("Cannot write the file: %1").arg(file.errorString()));
+    const WriteResult saved = writeWholeFile(path, written.data);
+    if (!saved.ok)
+        return failed(saved.error);
     CsvFileResult r;
     r.notes = written.notes;
     r.channels = written.channels;

@@ -12,6 +12,7 @@ struct CsvFileResult {
     QString error;     // when !ok: the file system's error or "line N: ..."; nothing changed
     QStringList notes; // the import or export report, one line each
     int channels = 0;  // channels read or written
+    int refused = 0;   // channels an import left as they were
 };
 
 // The channel list as a file, for a program that works on one document: an import goes into

@@ -2,6 +2,7 @@
 
 #include "document/ConfigDocument.h"
 #include "document/FrequencyNormaliser.h"
+#include "document/ImportedFrequency.h"
 #include "document/KeyFilters.h"
 #include "document/ToneList.h"
 #include "storage/CsvColumns.h"
@@ -80,7 +81,7 @@ class ImportPlan {
 public:
     ImportPlan(const ConfigDocument& doc, CsvImportResult* result)
         : m_doc(doc), m_result(result), m_step(StepSize(doc.settings().index(Setting::Step))),
-          m_band(selectedBandText(doc.settings())) {}
+          m_receive(receiveRanges(doc.settings())), m_transmit(transmitRanges(doc.settings())) {}
 
     bool build(const QVector<CsvRecord>& records) {
         if (records.isEmpty())
@@ -113,7 +114,16 @@ private:
             QStringLiteral("%1 \"%2\" is not a number").arg(CsvColumns::name(column), text));
     }
 
-    void note(const QString& text) { m_result->notes += CsvImportNote{m_line, m_channel, text}; }
+    void note(const QString& text, const QString& fold = QString()) {
+        m_result->report.change(m_line, m_channel, text, fold);
+    }
+
+    // The channel is not entered; the record still counts as read.
+    bool refuse(const QString& text) {
+        m_result->report.refuse(m_line, m_channel,
+                                text + QStringLiteral("; the channel was left as it was"));
+        return true;
+    }
 
     bool readRecord(const CsvColumns& columns, const CsvRecord& record) {
         m_line = record.line;
@@ -127,7 +137,11 @@ private:
             return fail(m_line,
                         QStringLiteral("Location \"%1\" is not a whole number").arg(location));
         if (m_channel < 1 || m_channel > kChannelCount) {
-            note(QStringLiteral("location outside 1-%1; line not imported").arg(kChannelCount));
+            m_result->report.refuse(m_line, m_channel,
+                                    QStringLiteral("location %1 is no channel (channels are "
+                                                   "1-%2); line not imported")
+                                        .arg(m_channel)
+                                        .arg(kChannelCount));
             return true;
         }
         PlannedChannel c;
@@ -137,10 +151,11 @@ private:
         qint64 rxHz = 0;
         if (!CsvFrequency::parseMHz(value(CsvColumn::Frequency), &rxHz))
             return notANumber(CsvColumn::Frequency, value(CsvColumn::Frequency));
-        if (!normalise(rxHz, QStringLiteral("receive"), &c.rxFreq))
-            return false;
-        if (!readTransmit(value(CsvColumn::Duplex), value(CsvColumn::Offset), rxHz, &c))
-            return false;
+        QString refusal;
+        if (!take(rxHz, FrequencySide::Receive, &c.rxFreq, &refusal))
+            return refusal.isEmpty() ? false : refuse(refusal);
+        if (!readTransmit(value(CsvColumn::Duplex), value(CsvColumn::Offset), rxHz, &c, &refusal))
+            return refusal.isEmpty() ? false : refuse(refusal);
 
         CsvToneColumns tc;
         // An empty or missing tone column keeps the value a list writes there by default.
@@ -177,7 +192,9 @@ private:
                                  CsvColumn::Rpt2Call, CsvColumn::DvCode}) {
             if (!value(unkept).isEmpty())
                 note(QStringLiteral("%1 \"%2\" has no place in a channel; not taken")
-                         .arg(CsvColumns::name(unkept), value(unkept)));
+                         .arg(CsvColumns::name(unkept), value(unkept)),
+                     QStringLiteral("%1 not taken on %2 lines: a channel has no place for it")
+                         .arg(CsvColumns::name(unkept), QStringLiteral("%1")));
         }
 
         if (const int earlier = m_lineOfRow.value(c.row)) {
@@ -193,35 +210,43 @@ private:
         return true;
     }
 
-    // The frequency entry rules of the selected band and raster; a change is reported.
-    bool normalise(qint64 hz, const QString& side, QString* text) {
-        const QString requested = CsvFrequency::formatMHz(hz);
-        const NormalisedFrequency n = normaliseFrequency(requested, m_step, m_band);
-        if (!n.ok) {
-            if (m_band.isEmpty())
-                return fail(m_line, QStringLiteral("no band is selected to check the %1 frequency "
-                                                   "%2 MHz against; select a band first")
-                                        .arg(side, requested));
-            return fail(m_line, QStringLiteral("the selected band \"%1\" gives no limits for the "
-                                               "%2 frequency %3 MHz: %4")
-                                    .arg(m_band, side, requested, n.notice));
+    // False with `refusal` set when the channel is refused, with it empty on a file error.
+    bool take(qint64 hz, FrequencySide side, QString* text, QString* refusal) {
+        refusal->clear();
+        if (m_receive.band1.isEmpty() && m_receive.band2.isEmpty())
+            return fail(m_line,
+                        QStringLiteral("no band is selected to check the %1 frequency "
+                                       "%2 MHz against; select a band first")
+                            .arg(side == FrequencySide::Receive ? QStringLiteral("receive")
+                                                                : QStringLiteral("transmit"),
+                                 CsvFrequency::formatMHz(hz)));
+        const ImportedFrequency f =
+            importFrequency(CsvFrequency::formatMHz(hz), side,
+                            side == FrequencySide::Receive ? m_receive : m_transmit);
+        switch (f.outcome) {
+        case ImportedFrequency::Outcome::Refused:
+            *refusal = f.note;
+            return false;
+        case ImportedFrequency::Outcome::Rastered:
+            note(f.note);
+            break;
+        case ImportedFrequency::Outcome::Taken:
+            break;
         }
-        qint64 stored = 0;
-        if (!CsvFrequency::parseMHz(n.text, &stored) || stored != hz)
-            note(QStringLiteral("%1 frequency %2 MHz stored as %3 MHz (band %4, channel raster)")
-                     .arg(side, requested, n.text, m_band));
-        *text = n.text;
+        *text = f.text;
         return true;
     }
 
     bool readTransmit(const QString& duplex, const QString& offsetText, qint64 rxHz,
-                      PlannedChannel* c) {
+                      PlannedChannel* c, QString* refusal) {
         const bool shift = duplex == QLatin1String("+") || duplex == QLatin1String("-");
         const bool split = duplex.compare(QLatin1String("split"), Qt::CaseInsensitive) == 0;
         if (!shift && !split) {
             if (duplex.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)
                 note(QStringLiteral("transmit off cannot be set per channel; transmit frequency "
-                                    "= receive frequency"));
+                                    "= receive frequency"),
+                     QStringLiteral("transmit off cannot be set per channel (%1 lines); transmit "
+                                    "frequency = receive frequency"));
             else if (!duplex.isEmpty())
                 note(QStringLiteral("Duplex \"%1\" is not known; transmit frequency = receive "
                                     "frequency")
@@ -236,7 +261,7 @@ private:
         qint64 txHz = offset;
         if (shift)
             txHz = duplex == QLatin1String("+") ? rxHz + offset : rxHz - offset;
-        return normalise(txHz, QStringLiteral("transmit"), &c->txFreq);
+        return take(txHz, FrequencySide::Transmit, &c->txFreq, refusal);
     }
 
     bool readPower(const QString& text, bool* high) {
@@ -252,7 +277,11 @@ private:
         const QString taken = *high ? QStringLiteral("5.0W") : QStringLiteral("1.0W");
         if (QString::number(w, 'f', 1) + QLatin1Char('W') != taken)
             note(QStringLiteral("power %1 taken as %2 (%3)")
-                     .arg(text, *high ? m_doc.texts().TextHigh : m_doc.texts().TextLow, taken));
+                     .arg(text, *high ? m_doc.texts().TextHigh : m_doc.texts().TextLow, taken),
+                 QStringLiteral("power other than 5.0W or 1.0W on %1 lines: from %2 W taken as "
+                                "%3 (5.0W), below as %4 (1.0W)")
+                     .arg(QStringLiteral("%1"), QString::number(kHighPowerWatts, 'f', 1),
+                          m_doc.texts().TextHigh, m_doc.texts().TextLow));
         return true;
     }
 
@@ -266,7 +295,10 @@ private:
         if (std::fabs(kHz - ours) > 1e-6)
             note(QStringLiteral("TStep %1 kHz not taken: the step is one setting for all "
                                 "channels (%2 kHz)")
-                     .arg(text, QString::number(ours, 'f', 2)));
+                     .arg(text, QString::number(ours, 'f', 2)),
+                 QStringLiteral("TStep not taken on %1 lines: the step is one setting for all "
+                                "channels (%2 kHz)")
+                     .arg(QStringLiteral("%1"), QString::number(ours, 'f', 2)));
         return true;
     }
 
@@ -278,7 +310,9 @@ private:
             return;
         }
         note(QStringLiteral("mode \"%1\" is not available; %2 taken")
-                 .arg(mode, m_doc.texts().TextWide));
+                 .arg(mode, m_doc.texts().TextWide),
+             QStringLiteral("Mode other than FM or NFM on %1 lines: %2 taken")
+                 .arg(QStringLiteral("%1"), m_doc.texts().TextWide));
     }
 
     void readSkip(const QString& skip, bool* scan) {
@@ -289,7 +323,9 @@ private:
             return;
         }
         if (skip.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0)
-            note(QStringLiteral("priority scan (Skip \"P\") is not available; channel scanned"));
+            note(QStringLiteral("priority scan (Skip \"P\") is not available; channel scanned"),
+                 QStringLiteral("priority scan (Skip \"P\") is not available on %1 lines; "
+                                "channels scanned"));
         else
             note(QStringLiteral("Skip \"%1\" is not known; channel scanned").arg(skip));
     }
@@ -297,7 +333,8 @@ private:
     const ConfigDocument& m_doc;
     CsvImportResult* m_result;
     double m_step;
-    QString m_band;
+    BandRanges m_receive;
+    BandRanges m_transmit;
     int m_line = 0;
     int m_channel = 0;
     QVector<PlannedChannel> m_channels;
@@ -324,17 +361,6 @@ void enter(ConfigDocument& doc, const PlannedChannel& c) {
 
 } // namespace
 
-QString CsvImportNote::toString() const {
-    return QStringLiteral("line %1, channel %2: %3").arg(line).arg(channel).arg(text);
-}
-
-QStringList CsvImportResult::reportLines() const {
-    QStringList lines;
-    for (const CsvImportNote& n : notes)
-        lines += n.toString();
-    return lines;
-}
-
 CsvImportResult CsvChannelImport::importChannels(const QByteArray& csv, ConfigDocument& doc) {
     CsvImportResult result;
     const CsvReadResult read = CsvReader::read(csv);
@@ -345,7 +371,7 @@ CsvImportResult CsvChannelImport::importChannels(const QByteArray& csv, ConfigDo
     }
     ImportPlan plan(doc, &result);
     if (!plan.build(read.records)) {
-        result.notes.clear();
+        result.report.clear();
         return result;
     }
     for (const PlannedChannel& c : plan.channels())

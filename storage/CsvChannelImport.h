@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/ImportReport.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -9,29 +11,21 @@ namespace rq {
 
 class ConfigDocument;
 
-// One value of the list that had to change or could not be taken.
-struct CsvImportNote {
-    int line = 0;
-    int channel = 0;
-    QString text;
-
-    QString toString() const;
-};
-
 struct CsvImportResult {
     bool ok = true;
     QString error; // "line N: ..." when !ok; the document is then unchanged
-    QVector<CsvImportNote> notes;
-    int channels = 0;
+    ImportReport report;
+    int channels = 0; // channels entered
 
-    QStringList reportLines() const;
+    QStringList reportLines() const { return report.lines(); }
 };
 
-// Reads the common radio channel list into a document. Every channel passes the same entry
-// rules as typing it in: frequencies normalised to the selected band and raster, the alias
-// filtered, upper case and at most six GBK bytes, tones only from the tone list; what the list
-// cannot say gets the new-channel defaults. A record replaces the channel row it names; other
-// rows stay as they are.
+// Reads the common radio channel list into a document. A frequency is taken as it is when the
+// receive (transmit) range of band 1 or band 2 holds it, put on the channel raster only when it
+// lies between raster points, and otherwise the channel is refused and its row stays as it was.
+// The alias is filtered, upper case and at most six GBK bytes, tones come only from the tone
+// list; what the list cannot say gets the new-channel defaults. Location N is channel N. A
+// record replaces the channel row it names; other rows stay as they are.
 class CsvChannelImport {
 public:
     static CsvImportResult importChannels(const QByteArray& csv, ConfigDocument& doc);

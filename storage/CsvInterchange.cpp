@@ -19,6 +19,7 @@ InterchangeResult readChannelListCsv(ConfigDocument& doc, const QByteArray& in) 
     r.ok = i.ok;
     r.message = i.error;
     r.notes = i.reportLines();
+    r.refused = i.report.refusedCount();
     return r;
 }
 

@@ -1,8 +1,10 @@
 #include "storage/DocumentJson.h"
 
 #include "document/ConfigDocument.h"
+#include "document/ImportedFrequency.h"
 #include "storage/ChannelCells.h"
 #include "storage/Gbk.h"
+#include "storage/ImportReport.h"
 #include "storage/SettingText.h"
 
 #include <QJsonArray>
@@ -195,6 +197,45 @@ InterchangeResult checkChannels(const QJsonValue& value, QMap<int, QJsonObject>*
     return InterchangeResult();
 }
 
+// The file is the document's own form, bands included, so what it holds is kept as written and
+// comes back byte for byte; a text that is no frequency refuses the channel, and a frequency the
+// radio cannot use as it stands is reported. False when the channel is refused.
+bool checkFrequencies(int row, const BandRanges& receive, const BandRanges& transmit,
+                      const QMap<QString, QString>& texts, ImportReport* report) {
+    const struct {
+        const char* name;
+        FrequencySide side;
+        const BandRanges& ranges;
+    } sides[] = {{"RxFreq", FrequencySide::Receive, receive},
+                 {"TxFreq", FrequencySide::Transmit, transmit}};
+    for (const auto& side : sides) {
+        const QString name = QLatin1String(side.name);
+        if (!texts.contains(name))
+            continue;
+        const ImportedFrequency f = importFrequency(texts.value(name), side.side, side.ranges);
+        if (f.notAFrequency) {
+            report->refuse(
+                0, row,
+                QStringLiteral("\"%1\": %2; the channel was left as it was").arg(name, f.note));
+            return false;
+        }
+        const QString sideName = side.side == FrequencySide::Receive ? QStringLiteral("receive")
+                                                                     : QStringLiteral("transmit");
+        if (f.outcome == ImportedFrequency::Outcome::Refused)
+            report->change(
+                0, row, QStringLiteral("\"%1\": %2; kept as written").arg(name, f.note),
+                QStringLiteral("%1 frequency outside both %1 ranges (band 1: %2, band 2: "
+                               "%3) on %4 channels; kept as written")
+                    .arg(sideName, side.ranges.band1, side.ranges.band2, QStringLiteral("%1")));
+        else if (f.outcome == ImportedFrequency::Outcome::Rastered)
+            report->change(0, row,
+                           QStringLiteral("\"%1\": %2 frequency %3 MHz is between channel raster "
+                                          "points; kept as written")
+                               .arg(name, sideName, texts.value(name)));
+    }
+    return true;
+}
+
 } // namespace
 
 InterchangeResult writeDocumentJson(const ConfigDocument& doc, QByteArray* out) {
@@ -267,13 +308,27 @@ InterchangeResult readDocumentJson(ConfigDocument& doc, const QByteArray& json) 
         if (!d.fileKey.isEmpty() && values.contains(d.fileKey))
             applySetting(s, d, values.value(d.fileKey));
     }
+    // Against the ranges as the file leaves them.
+    const BandRanges receive = receiveRanges(s);
+    const BandRanges transmit = transmitRanges(s);
+    ImportReport report;
     for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+        QMap<QString, QString> texts;
         for (const ChannelCell& cell : channelCells()) {
             if (row->contains(cell.name))
-                setCellText(doc, row.key(), cell, row->value(cell.name).toString());
+                texts.insert(cell.name, row->value(cell.name).toString());
+        }
+        if (!checkFrequencies(row.key(), receive, transmit, texts, &report))
+            continue;
+        for (const ChannelCell& cell : channelCells()) {
+            if (texts.contains(cell.name))
+                setCellText(doc, row.key(), cell, texts.value(cell.name));
         }
     }
-    return InterchangeResult();
+    InterchangeResult result;
+    result.notes = report.lines();
+    result.refused = report.refusedCount();
+    return result;
 }
 
 } // namespace rq

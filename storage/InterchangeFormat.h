@@ -14,6 +14,8 @@ struct InterchangeResult {
     QString message; // names the key, channel or place at fault when !ok
     // Values a form could not carry or had to change, one report line each.
     QStringList notes = {};
+    // Channels left out; the rest was still read in.
+    int refused = 0;
 };
 
 // A form other tools read and write the document in, besides the .q42 file itself. A reader

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace rq {
@@ -35,7 +36,18 @@ ImportReportDialog::ImportReportDialog(QWidget* parent) : QDialog(parent) {
 
 void ImportReportDialog::report(const QString& title, const QStringList& lines) {
     setWindowTitle(title);
-    m_text->setPlainText(lines.join(QLatin1Char('\n')));
+    m_text->clear();
+    // What was refused is what the user must act on: it comes first and stands out.
+    QTextCharFormat refused;
+    refused.setFontWeight(QFont::Bold);
+    QTextCursor cursor(m_text->document());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        const bool isRefusal = lines.at(i).startsWith(QLatin1String("refused: "));
+        cursor.insertText(lines.at(i), isRefusal ? refused : QTextCharFormat());
+    }
+    m_text->moveCursor(QTextCursor::Start);
     if (testShown) {
         testShown(*this);
         return;

@@ -15,7 +15,8 @@ class ImportReportDialog : public QDialog {
 public:
     explicit ImportReportDialog(QWidget* parent = nullptr);
 
-    // Shows the lines modally under the title; returns when the user closes the dialog.
+    // Shows the lines modally under the title, in the order given, refusals in bold; returns
+    // when the user closes the dialog.
     void report(const QString& title, const QStringList& lines);
 
     QStringList lines() const;

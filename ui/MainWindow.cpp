@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "document/TextIds.h"
 #include "storage/ConfigurationFile.h"
 #include "storage/CsvChannelFile.h"
 #include "ui/AboutBox.h"
@@ -393,7 +394,12 @@ void MainWindow::importCsv() {
         return;
     }
     m_hosted->channelsRead();
-    showReport(caption, QStringLiteral("Channels imported: %1").arg(result.channels), result);
+    const QString summary = result.refused > 0
+                                ? m_document.text(textid::kImportRefusedSummary)
+                                      .arg(result.channels)
+                                      .arg(result.refused)
+                                : QStringLiteral("Channels imported: %1").arg(result.channels);
+    showReport(caption, summary, result);
 }
 
 void MainWindow::exportCsv() {

@@ -85,6 +85,7 @@ private slots:
     void exportThenImportGivesTheSameFile();
     void showListsSettingsAndChannels();
     void importKeepsStartValuesAndWritesTheChosenLanguage();
+    void jsonFrequenciesKeptOrRefused();
     void errorsWriteNothing_data();
     void errorsWriteNothing();
 };
@@ -183,6 +184,38 @@ void TestCli::importKeepsStartValuesAndWritesTheChosenLanguage() {
     QCOMPARE(lines.value(74), QStringLiteral("CH007 | 438.50000 | ") +
                                   QStringLiteral(" | ").repeated(8) + QStringLiteral("中文 | ") +
                                   QStringLiteral(" | ").repeated(7));
+}
+
+// The document's own form keeps every frequency as written; a cell that is no frequency refuses
+// that channel, the rest is written and the status says so.
+void TestCli::jsonFrequenciesKeptOrRefused() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("in.json")),
+              json(", \"settings\": {\"BAND_Rx\": \"400-470MHz\"}, \"channels\": ["
+                   "{\"channel\": 1, \"RxFreq\": \"438.50000\", \"Alias\": \"OK\"},"
+                   "{\"channel\": 2, \"RxFreq\": \"146.52000\"},"
+                   "{\"channel\": 3, \"RxFreq\": \"438.5001\"},"
+                   "{\"channel\": 4, \"RxFreq\": \"438.50000\", \"TxFreq\": \"4x8\"}]"));
+    const Run r = cli(dir, {QStringLiteral("import"), QStringLiteral("@in.json"),
+                            QStringLiteral("-o"), QStringLiteral("@out.q42")});
+    QCOMPARE(r.exitCode, 1);
+    const QString in = dir.filePath(QStringLiteral("in.json"));
+    QCOMPARE(r.err, QStringLiteral("%1: refused: channel 4: \"TxFreq\": transmit frequency "
+                                   "\"4x8\" is not a frequency in MHz; the channel was left as "
+                                   "it was\n"
+                                   "%1: channel 2: \"RxFreq\": receive frequency 146.520000 MHz "
+                                   "is outside both receive ranges (band 1: 400-470MHz, band 2: "
+                                   "none selected); kept as written\n"
+                                   "%1: channel 3: \"RxFreq\": receive frequency 438.5001 MHz "
+                                   "is between channel raster points; kept as written\n")
+                        .arg(in));
+    ConfigDocument doc;
+    QVERIFY(LoadConfiguration(doc, dir.filePath(QStringLiteral("out.q42"))).ok());
+    const QStringList rx{
+        doc.channels().text(1, ChannelTable::RxFreq), doc.channels().text(2, ChannelTable::RxFreq),
+        doc.channels().text(3, ChannelTable::RxFreq), doc.channels().text(4, ChannelTable::RxFreq)};
+    QCOMPARE(rx, (QStringList{QStringLiteral("438.50000"), QStringLiteral("146.52000"),
+                              QStringLiteral("438.5001"), QString()}));
 }
 
 void TestCli::errorsWriteNothing_data() {

@@ -108,6 +108,8 @@ private slots:
     void otherFileShapes_data();
     void otherFileShapes();
     void locations();
+    void dualBandLists_data();
+    void dualBandLists();
     void malformed_data();
     void malformed();
     void noBandSelected();
@@ -189,7 +191,7 @@ void TestCsvChannels::toneModes() {
     auto doc = newDocument();
     const CsvImportResult r = CsvChannelImport::importChannels(csv({row}), *doc);
     QVERIFY2(r.ok, qPrintable(r.error));
-    QVERIFY2(r.notes.isEmpty(), qPrintable(notesOf(r)));
+    QVERIFY2(r.report.isEmpty(), qPrintable(notesOf(r)));
     QCOMPARE(doc->channels().text(1, Ch::RxTone), rx);
     QCOMPARE(doc->channels().text(1, Ch::TxTone), tx);
     QCOMPARE(doc->extras().text(1, Ex::RxCode), QString::number(ToneList::indexOf(rx, kOff)));
@@ -258,9 +260,9 @@ void TestCsvChannels::tonesNotTaken() {
     QCOMPARE(doc->channels().text(1, Ch::RxTone), rx);
     QCOMPARE(doc->channels().text(1, Ch::TxTone), tx);
     if (note.isEmpty()) {
-        QVERIFY2(r.notes.isEmpty(), qPrintable(notesOf(r)));
+        QVERIFY2(r.report.isEmpty(), qPrintable(notesOf(r)));
     } else {
-        QCOMPARE(r.notes.size(), 1);
+        QCOMPARE(r.report.notes().size(), 1);
         QVERIFY2(notesOf(r).contains(note), qPrintable(notesOf(r)));
     }
 }
@@ -280,21 +282,14 @@ void TestCsvChannels::channelValues_data() {
                               << "438.12500|430.52500|High|Wide|ON|" << ok;
     QTest::newRow("split") << "Duplex=split;Offset=462.562500"
                            << "438.12500|462.56250|High|Wide|ON|" << ok;
-    QTest::newRow("split beyond the band")
-        << "Duplex=split;Offset=520.000000"
-        << "438.12500|469.97500|High|Wide|ON|"
-        << "transmit frequency 520.000000 MHz stored as 469.97500 MHz (band 400-470MHz";
     QTest::newRow("duplex off") << "Duplex=off"
                                 << "438.12500|438.12500|High|Wide|ON|"
                                 << "transmit off cannot be set per channel";
-    QTest::newRow("receive below the band")
-        << "Frequency=146.520000"
-        << "400.00000|400.00000|High|Wide|ON|"
-        << "line 2, channel 1: receive frequency 146.520000 MHz stored as 400.00000 MHz";
     QTest::newRow("receive off the raster")
         << "Frequency=438.123400"
         << "438.12500|438.12500|High|Wide|ON|"
-        << "receive frequency 438.123400 MHz stored as 438.12500 MHz";
+        << "line 2, channel 1: receive frequency 438.123400 MHz is between channel raster "
+           "points; stored as 438.12500 MHz";
     QTest::newRow("6.25 kHz raster kept") << "Frequency=446.006250"
                                           << "446.00625|446.00625|High|Wide|ON|" << ok;
     QTest::newRow("narrow") << "Mode=NFM"
@@ -358,9 +353,9 @@ void TestCsvChannels::channelValues() {
                           ch.text(1, Ch::ScanAdd), ch.text(1, Ch::Alias)};
     QCOMPARE(got.join(QLatin1Char('|')), cells);
     if (note.isEmpty()) {
-        QVERIFY2(r.notes.isEmpty(), qPrintable(notesOf(r)));
+        QVERIFY2(r.report.isEmpty(), qPrintable(notesOf(r)));
     } else {
-        QCOMPARE(r.notes.size(), 1);
+        QCOMPARE(r.report.notes().size(), 1);
         QVERIFY2(notesOf(r).contains(note), qPrintable(notesOf(r)));
     }
     // What the list cannot say is the new-channel default.
@@ -418,14 +413,139 @@ void TestCsvChannels::locations() {
         *doc);
     QVERIFY2(r.ok, qPrintable(r.error));
     QCOMPARE(r.reportLines(),
-             list({"line 2, channel 0: location outside 1-199; line not imported",
-                   "line 3, channel 200: location outside 1-199; line not imported",
+             list({"refused: line 2, channel 0: location 0 is no channel (channels are 1-199); "
+                   "line not imported",
+                   "refused: line 3, channel 200: location 200 is no channel (channels are "
+                   "1-199); line not imported",
                    "line 5, channel 5: replaces the channel of line 4"}));
+    QCOMPARE(r.report.refusedCount(), 2);
     QCOMPARE(r.channels, 1);
     QCOMPARE(doc->channels().text(5, Ch::Alias), QStringLiteral("SECOND"));
     QCOMPARE(doc->channels().text(5, Ch::RxFreq), QStringLiteral("430.00000"));
     // A row the list does not name stays as it was.
     QCOMPARE(doc->channels().text(6, Ch::Alias), QStringLiteral("KEEP"));
+}
+
+// Lists as clubs and other radios write them, into a radio with band 1 400-470 MHz and band 2
+// 136-174 MHz. Rows: "channel:rx|tx|alias" of every channel that is not empty afterwards; row 9
+// holds "420.00000|420.00000|KEEP" before the import, to show a refused channel leaves it alone.
+void TestCsvChannels::dualBandLists_data() {
+    QTest::addColumn<int>("band"); // the "Band" index: 1 selects band 1, 0 band 2
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("report");
+
+    const QString mixed = QStringLiteral("1,W1AW,146.940000,-,0.600000,\n"
+                                         "2,UHF,444.100000,+,5.000000,\n"
+                                         "3,CALL,146.520000,,,\n"
+                                         "4,GMRS,462.562500,+,5.000000,\n"
+                                         "5,FRS,467.712500,,,");
+    const QString mixedRows = QStringLiteral("1:146.94000|146.34000|W1AW\n"
+                                             "2:444.10000|449.10000|UHF\n"
+                                             "3:146.52000|146.52000|CALL\n"
+                                             "4:462.56250|467.56250|GMRS\n"
+                                             "5:467.71250|467.71250|FRS\n"
+                                             "9:420.00000|420.00000|KEEP");
+    QTest::newRow("2 m and 70 cm, band 1 selected") << 1 << mixed << mixedRows << "";
+    QTest::newRow("2 m and 70 cm, band 2 selected") << 0 << mixed << mixedRows << "";
+    QTest::newRow("outside both ranges")
+        << 1
+        << "1,SAT,435.300000,,,\n"
+           "9,1.25M,223.500000,-,1.600000,"
+        << "1:435.30000|435.30000|SAT\n"
+           "9:420.00000|420.00000|KEEP"
+        << "refused: line 3, channel 9: receive frequency 223.500000 MHz is outside both receive "
+           "ranges (band 1: 400-470MHz, band 2: 136-174MHz); the channel was left as it was";
+    QTest::newRow("offset leaves the transmit range")
+        << 1
+        << "9,EDGE,173.900000,+,0.600000,\n"
+           "2,OK,173.900000,-,0.600000,"
+        << "2:173.90000|173.30000|OK\n"
+           "9:420.00000|420.00000|KEEP"
+        << "refused: line 2, channel 9: transmit frequency 174.500000 MHz is outside both "
+           "transmit ranges (band 1: 400-470MHz, band 2: 136-174MHz); the channel was left as "
+           "it was";
+    QTest::newRow("locations from 0")
+        << 1
+        << "0,ZERO,146.520000,,,\n"
+           "1,ONE,438.500000,,,"
+        << "1:438.50000|438.50000|ONE\n"
+           "9:420.00000|420.00000|KEEP"
+        << "refused: line 2, channel 0: location 0 is no channel (channels are 1-199); line not "
+           "imported";
+    QTest::newRow("locations from 1") << 1
+                                      << "1,ONE,438.500000,,,\n"
+                                         "2,TWO,146.520000,,,"
+                                      << "1:438.50000|438.50000|ONE\n"
+                                         "2:146.52000|146.52000|TWO\n"
+                                         "9:420.00000|420.00000|KEEP"
+                                      << "";
+    QTest::newRow("name longer than the alias")
+        << 1 << "1,REPEATER,438.500000,,,"
+        << "1:438.50000|438.50000|REPEAT\n"
+           "9:420.00000|420.00000|KEEP"
+        << "line 2, channel 1: name \"REPEATER\" stored as \"REPEAT\" (cut to 6 bytes)";
+    QTest::newRow("GBK names")
+        << 1
+        << "1,\xE4\xB8\xAD\xE7\xBB\xA7\xE5\x8F\xB0\xE4\xB8\x80,438.500000,,,\n"
+           "2,\xE5\x8C\x97\xE4\xBA\xAC"
+           "1,146.520000,,,"
+        << "1:438.50000|438.50000|\xE4\xB8\xAD\xE7\xBB\xA7\xE5\x8F\xB0\n"
+           "2:146.52000|146.52000|\xE5\x8C\x97\xE4\xBA\xAC"
+           "1\n"
+           "9:420.00000|420.00000|KEEP"
+        << "line 2, channel 1: name \"\xE4\xB8\xAD\xE7\xBB\xA7\xE5\x8F\xB0\xE4\xB8\x80\" stored "
+           "as \"\xE4\xB8\xAD\xE7\xBB\xA7\xE5\x8F\xB0\" (cut to 6 bytes)";
+    // Refusals first whatever their place in the file, then changes by channel, then each
+    // repeated kind of note once.
+    QTest::newRow("report order")
+        << 1
+        << "3,A,438.500000,,,12.50\n"
+           "2,B,438.501000,,,12.50\n"
+           "1,C,438.500000,,,12.50\n"
+           "7,D,520.000000,,,"
+        << "1:438.50000|438.50000|C\n"
+           "2:438.50000|438.50000|B\n"
+           "3:438.50000|438.50000|A\n"
+           "9:420.00000|420.00000|KEEP"
+        << "refused: line 5, channel 7: receive frequency 520.000000 MHz is outside both receive "
+           "ranges (band 1: 400-470MHz, band 2: 136-174MHz); the channel was left as it was\n"
+           "line 3, channel 2: receive frequency 438.501000 MHz is between channel raster points; "
+           "stored as 438.50000 MHz\n"
+           "TStep not taken on 3 lines: the step is one setting for all channels (25.00 kHz)";
+}
+
+void TestCsvChannels::dualBandLists() {
+    QFETCH(int, band);
+    QFETCH(QString, records);
+    QFETCH(QString, rows);
+    QFETCH(QString, report);
+    auto doc = newDocument();
+    RadioSettings& s = doc->settings();
+    s.selectOrAppend(Setting::BandRx1, QStringLiteral("136-174MHz"));
+    s.selectOrAppend(Setting::BandTx, QStringLiteral("400-470MHz"));
+    s.selectOrAppend(Setting::BandTx1, QStringLiteral("136-174MHz"));
+    s.setIndex(Setting::Band, band);
+    doc->channels().setText(9, Ch::RxFreq, QStringLiteral("420.00000"));
+    doc->FillNewChannel(9);
+    doc->channels().setText(9, Ch::Alias, QStringLiteral("KEEP"));
+
+    const QByteArray file =
+        "Location,Name,Frequency,Duplex,Offset,TStep\n" + records.toUtf8() + "\n";
+    const CsvImportResult r = CsvChannelImport::importChannels(file, *doc);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QStringList got;
+    const ChannelTable& ch = doc->channels();
+    for (int row = 1; row <= kChannelCount; ++row) {
+        if (!ch.text(row, Ch::RxFreq).isEmpty())
+            got += QStringLiteral("%1:%2|%3|%4")
+                       .arg(row)
+                       .arg(ch.text(row, Ch::RxFreq), ch.text(row, Ch::TxFreq),
+                            ch.text(row, Ch::Alias));
+    }
+    QCOMPARE(got.join(QLatin1Char('\n')), rows);
+    QCOMPARE(notesOf(r), report);
+    QCOMPARE(r.report.refusedCount(), static_cast<int>(report.count(QStringLiteral("refused:"))));
 }
 
 void TestCsvChannels::malformed_data() {
@@ -471,7 +591,7 @@ void TestCsvChannels::malformed() {
     const CsvImportResult r = CsvChannelImport::importChannels(file, *doc);
     QVERIFY(!r.ok);
     QCOMPARE(r.error, error);
-    QVERIFY(r.notes.isEmpty());
+    QVERIFY(r.report.isEmpty());
     QCOMPARE(allCells(*doc), before);
 }
 
@@ -595,7 +715,7 @@ void TestCsvChannels::roundTrip() {
     auto back = newDocument();
     const CsvImportResult r = CsvChannelImport::importChannels(first.data, *back);
     QVERIFY2(r.ok, qPrintable(r.error));
-    QVERIFY2(r.notes.isEmpty(), qPrintable(notesOf(r)));
+    QVERIFY2(r.report.isEmpty(), qPrintable(notesOf(r)));
     QCOMPARE(r.channels, row + 1);
     QCOMPARE(allCells(*back), allCells(*doc));
     QCOMPARE(CsvChannelExport::exportChannels(*back).data, first.data);

@@ -92,17 +92,19 @@ void TestCsvCli::importIntoKeepsTheBase() {
     const QString basePath = dir.filePath(QStringLiteral("base.q42"));
     QVERIFY(SaveConfiguration(base, basePath).ok());
 
-    // The base selects band 2, 350-390 MHz, and the 5 kHz step; the second record lies above.
+    // The base has band 1 136-174 MHz and band 2 350-390 MHz; the second record lies in neither,
+    // so it is refused and the rest is still written, with a status that tells.
     const QByteArray csv = "Location,Frequency,Name\n3,380.000000,NEW\n4,400.000000,HIGH\n";
     const QString csvPath = dir.filePath(QStringLiteral("more.csv"));
     writeFile(csvPath, csv);
     const QString out = dir.filePath(QStringLiteral("out.q42"));
     const Run r = cli({QStringLiteral("import"), csvPath, QStringLiteral("-o"), out,
                        QStringLiteral("--into"), basePath});
-    QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.err, csvPath + QStringLiteral(": line 3, channel 4: receive frequency "
-                                             "400.000000 MHz stored as 389.99500 MHz (band "
-                                             "350-390MHz, channel raster)\n"));
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, csvPath + QStringLiteral(": refused: line 3, channel 4: receive frequency "
+                                             "400.000000 MHz is outside both receive ranges (band "
+                                             "1: 136-174MHz, band 2: 350-390MHz); the channel "
+                                             "was left as it was\n"));
 
     ConfigDocument expected;
     QVERIFY(sample::applyLanguage(expected, QStringLiteral("english")));
@@ -115,6 +117,8 @@ void TestCsvCli::importIntoKeepsTheBase() {
     QCOMPARE(written.channels().text(3, ChannelTable::Alias), QStringLiteral("NEW"));
     QCOMPARE(written.channels().text(1, ChannelTable::RxFreq),
              base.channels().text(1, ChannelTable::RxFreq));
+    QCOMPARE(written.channels().text(4, ChannelTable::RxFreq),
+             base.channels().text(4, ChannelTable::RxFreq));
 }
 
 void TestCsvCli::malformedWritesNothing_data() {

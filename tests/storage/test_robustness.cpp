@@ -383,16 +383,16 @@ QString csvProblem(ConfigDocument& doc, const QByteArray& input, bool* changed) 
     if (!read.ok && (r.ok || r.error != read.error))
         return QStringLiteral("reader error hidden: ") + read.error;
     if (!r.ok) {
-        if (!r.error.startsWith(QStringLiteral("line ")) || !r.notes.isEmpty() || r.channels)
+        if (!r.error.startsWith(QStringLiteral("line ")) || !r.report.isEmpty() || r.channels)
             return QStringLiteral("import failure: ") + r.error;
         return *changed ? r.error + QStringLiteral(": ") + firstDifference(before, after)
                         : QString();
     }
     if (r.channels < 0 || r.channels > kChannelCount || (r.channels == 0 && *changed))
         return QStringLiteral("%1 channels imported").arg(r.channels);
-    for (const CsvImportNote& note : r.notes) {
+    for (const ImportNote& note : r.report.notes()) {
         if (note.line < 1)
-            return note.toString();
+            return note.text;
     }
     QByteArray saved;
     return configurationToBytes(doc, &saved).message;

@@ -228,8 +228,14 @@ void TestCsvMenu::listOfAnotherToolIsEnteredWithAReport() {
     QCOMPARE(report.shown, 1);
     QCOMPARE(report.title, QStringLiteral("Import CSV"));
     QVERIFY(report.lines.size() > 1);
-    QCOMPARE(report.lines.first(), QStringLiteral("Channels imported: 2"));
-    for (const QString& line : report.lines.mid(1))
+    QCOMPARE(report.lines.first(),
+             QStringLiteral("Channels imported: 2. Refused and left as they were: 1 (listed "
+                            "first)."));
+    // The refusal comes first, then the changes by channel.
+    QCOMPARE(report.lines.value(1),
+             QStringLiteral("refused: line 4, channel 250: location 250 is no channel (channels "
+                            "are 1-199); line not imported"));
+    for (const QString& line : report.lines.mid(2))
         QVERIFY2(line.startsWith(QStringLiteral("line ")), qPrintable(line));
     const auto reported = [&](const char* start) {
         for (const QString& line : report.lines) {
@@ -239,7 +245,7 @@ void TestCsvMenu::listOfAnotherToolIsEnteredWithAReport() {
         return false;
     };
     for (const char* place :
-         {"line 2, channel 3: ", "line 3, channel 4: ", "line 4, channel 250: "})
+         {"line 2, channel 3: ", "line 3, channel 4: ", "refused: line 4, channel 250: "})
         QVERIFY2(reported(place), place);
 
     const ChannelTable& ch = doc.channels();
@@ -335,7 +341,7 @@ void TestCsvMenu::exportReportsWhatTheListCannotCarry() {
     }
     QCOMPARE(messages.asked, 1);
     QCOMPARE(messages.lastTitle, doc.texts().TextErrorTitle);
-    QVERIFY2(messages.lastPrompt.startsWith(QStringLiteral("Cannot write the file")),
+    QVERIFY2(messages.lastPrompt.startsWith(QStringLiteral("Cannot write ")),
              qPrintable(messages.lastPrompt));
     QCOMPARE(report.shown, 1);
 }
