@@ -2,6 +2,7 @@
 
 #include "document/ConfigDocument.h"
 #include "document/FrequencyNormaliser.h"
+#include "document/ImportedFrequency.h"
 #include "document/KeyFilters.h"
 #include "document/TextIds.h"
 #include "document/ToneList.h"
@@ -48,7 +49,7 @@ public:
             // An empty transmit frequency is a channel's own: it is written as the receive one.
             if (field.isEmpty())
                 return column == Ch::TxFreq ? std::optional<QString>(QString()) : std::nullopt;
-            return m_single ? typedFrequency(field) : importedFrequency(field);
+            return m_single ? typedFrequency(field) : importedFrequency(column, field);
         case Ch::RxTone:
         case Ch::TxTone:
             if (ToneList::indexOf(field, m_doc.texts().TextOff) < 0)
@@ -88,28 +89,19 @@ private:
         return r.text;
     }
 
-    // A frequency of a block (a copied channel row): kept where band 1 or band 2 can hold it,
-    // on the raster; never moved to a band edge.
-    std::optional<QString> importedFrequency(const QString& field) const {
+    // A frequency of a block (a copied channel row): the import's rule, kept where band 1 or
+    // band 2 can hold it and never moved to a band edge.
+    std::optional<QString> importedFrequency(int column, const QString& field) const {
+        const bool receive = column == Ch::RxFreq;
         const RadioSettings& s = m_doc.settings();
-        const double step = StepSize(s.index(Setting::Step));
-        for (Setting band : {Setting::BandRx, Setting::BandRx1}) {
-            const QString bandText = s.currentText(band);
-            double f = 0;
-            double lower = 0;
-            double upper = 0;
-            if (!parseDecimal(field, &f) || !bandLimits(bandText, &lower, &upper) || f < lower ||
-                f > upper)
-                continue;
-            const NormalisedFrequency r = normaliseFrequency(field.trimmed(), step, bandText);
-            if (!r.ok)
-                return std::nullopt;
-            const QString note = correctionNote(m_doc, field, r.text);
-            if (!note.isEmpty())
-                m_result.corrections.append(note);
-            return r.text;
-        }
-        return std::nullopt;
+        const ImportedFrequency f =
+            importFrequency(field, receive ? FrequencySide::Receive : FrequencySide::Transmit,
+                            receive ? receiveRanges(s) : transmitRanges(s));
+        if (f.outcome == ImportedFrequency::Outcome::Refused)
+            return std::nullopt;
+        if (f.outcome == ImportedFrequency::Outcome::Rastered && !f.note.isEmpty())
+            m_result.corrections.append(f.note);
+        return f.text;
     }
 
     // The alias editor's rules: refused characters drop out, letters go upper case, and the
