@@ -82,8 +82,11 @@ void ChannelEditing::reportCorrection(const QString& typed, const QString& store
 }
 
 void ChannelEditing::noteChange(int column, int row, bool escapable) {
-    if (m_typed.row == row && m_typed.column == column)
+    if (m_typed.row == row && m_typed.column == column) {
+        // Escape takes back typing, not a Delete that emptied the whole row meanwhile.
+        m_typed.escapable = m_typed.escapable && escapable;
         return;
+    }
     // A change in another cell was left uncommitted by a path that moved no selection.
     if (m_typed.row > 0)
         sendallcell();

@@ -43,7 +43,6 @@ public:
     // Text typed into a cell by the user (grid editor or single-channel page); the commit checks
     // it. The value the cell had before typing began is kept for Escape.
     void typeIntoCell(int column, int row, const QString& text);
-    bool hasTypedEntry() const { return m_typed.row > 0; }
     // Escape while typing: the cell gets back the value it had before. False when nothing was
     // being typed.
     bool cancelTyping();

@@ -424,6 +424,15 @@ void TestChannelPage::escapeTakesBackTheTyping() {
     QCOMPARE(rig.ch().text(4, Ch::TxFreq), QString());
     rig.key(Qt::Key_Escape);
     QCOMPARE(rig.ch().text(4, Ch::TxFreq), QStringLiteral("438.50000"));
+    // After Delete emptied the row, Escape brings back no half channel.
+    rig.clickCell(Ch::RxFreq, 4);
+    rig.type(QStringLiteral("44"));
+    rig.grid()->setFocus();
+    rig.key(Qt::Key_Delete);
+    rig.key(Qt::Key_Escape);
+    QCOMPARE(rig.ch().text(4, Ch::RxFreq), QString());
+    rig.clickCell(Ch::RxFreq, 6);
+    QCOMPARE(rig.ex().text(4, Ex::TailElim), QString());
 }
 
 void TestChannelPage::frequencyOutsideTheBandIsMarkedNotChanged() {
