@@ -169,8 +169,8 @@ LinkResult transfer(MainWindow& w, const char* item) {
 // The main window with its menus answered for it, a simulated radio behind its port.
 struct Session {
     UiFixture fixture;
+    SimulatedRadio radio; // outlives the window, whose link may still hold a port to it
     std::unique_ptr<MainWindow> window;
-    SimulatedRadio radio;
     QTemporaryDir work;
     int outputs = 0;
 
