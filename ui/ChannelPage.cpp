@@ -247,6 +247,7 @@ void ChannelPage::connectGrid() {
     m_grid->setPasteHandler([this](const QString& text, const QRect& selection) {
         pasteIntoChannels(text, selection);
     });
+    m_grid->setCutHandler([this](const QRect& selection) { cutChannels(selection); });
     // The grid shows no hints of its own; only a frequency outside the band explains itself.
     m_grid->setShowCellHints(true);
     connect(m_grid, &AlignedStringGrid::showHintCell, this,
@@ -275,6 +276,15 @@ void ChannelPage::pasteIntoChannels(const QString& text, const QRect& selection)
     const QString status = pasteChannels(m_doc, text, selection).statusText(m_doc);
     if (!status.isEmpty())
         emit statusReported(status);
+}
+
+void ChannelPage::cutChannels(const QRect& selection) {
+    // A channel cannot lose one value and stay a channel: every row the cut touches is emptied
+    // whole, as the Delete key empties the edited row.
+    m_editing->forgetTyping();
+    for (int row = qMax(selection.top(), 1); row <= qMin(selection.bottom(), kChannelCount); ++row)
+        m_doc.ClearChannel(row);
+    m_editing->hideEditors();
 }
 
 void ChannelPage::markOutsideBand(int first, int last) {

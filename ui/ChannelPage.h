@@ -86,6 +86,7 @@ private:
     void onLanguageApplied();
     void scheduleEditorTracking();
     void pasteIntoChannels(const QString& text, const QRect& selection);
+    void cutChannels(const QRect& selection);
     // Tints the frequency cells of rows first..last that lie outside the selected band.
     void markOutsideBand(int first, int last);
     QString outsideBandHint(int col, int row) const;

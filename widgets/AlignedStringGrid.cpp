@@ -1323,6 +1323,10 @@ void AlignedStringGrid::copy() {
 void AlignedStringGrid::cut() {
     const QRect sel = selection();
     QGuiApplication::clipboard()->setText(selectionText(sel));
+    if (m_cutHandler) {
+        m_cutHandler(sel);
+        return;
+    }
     for (int r = sel.top(); r <= sel.bottom(); ++r)
         for (int c = sel.left(); c <= sel.right(); ++c)
             setText(c, r, QString());

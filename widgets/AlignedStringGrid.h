@@ -195,6 +195,10 @@ public:
     // text and the selected cells, and the grid writes nothing itself. Empty: the grid pastes.
     using PasteHandler = std::function<void(const QString& text, const QRect& selection)>;
     void setPasteHandler(PasteHandler handler) { m_pasteHandler = std::move(handler); }
+    // Takes over the emptying half of cut: the selection's text is on the clipboard already,
+    // and the handler decides what to empty. Empty: the grid empties the selected cells.
+    using CutHandler = std::function<void(const QRect& selection)>;
+    void setCutHandler(CutHandler handler) { m_cutHandler = std::move(handler); }
 
     // --- structural operations (texts, properties and hints move together) ----------------
     bool insertColumn(int index);
@@ -401,6 +405,7 @@ private:
 
     CompareHandler m_compareCol;
     PasteHandler m_pasteHandler;
+    CutHandler m_cutHandler;
     CompareHandler m_compareRow;
 
     // editing state

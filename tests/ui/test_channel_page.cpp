@@ -275,12 +275,23 @@ void TestChannelPage::clipboardKeys() {
     QCOMPARE(status.size(), 1);
     QVERIFY(status.at(0).at(0).toString().contains(QStringLiteral("CH005")));
     QVERIFY(status.at(0).at(0).toString().contains(QStringLiteral("\"long text\"")));
-    // Shift+Delete cuts the selection and, being Delete, empties the channel's cells.
+    // Shift+Delete cuts the selection and, being Delete, empties the channel.
     QTest::keyClick(rig.grid(), Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("AB\t\r\n"));
     for (int c = Ch::RxFreq; c <= Ch::Alias; ++c)
         QCOMPARE(rig.ch().text(5, c), QString());
-    QCOMPARE(rig.ex().text(5, Ex::TailElim), QStringLiteral("ON"));
+    // A cut over part of several channels empties each of them whole, never leaving a channel
+    // without its power or tone.
+    rig.makeChannel(7, QStringLiteral("441.00000"));
+    rig.makeChannel(8, QStringLiteral("442.00000"));
+    rig.grid()->setSelection(QRect(QPoint(Ch::Power, 7), QPoint(Ch::Bandwidth, 8)));
+    QTest::keyClick(rig.grid(), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("High\tWide\t\r\nHigh\tWide\t\r\n"));
+    for (int row : {5, 7, 8}) {
+        for (int c = Ch::RxFreq; c <= Ch::Alias; ++c)
+            QCOMPARE(rig.ch().text(row, c), QString());
+        QCOMPARE(rig.ex().text(row, Ex::TailElim), QString());
+    }
 
     // Pasting many lines at the last channel never grows the table.
     rig.clickCell(Ch::RxFreq, 199);

@@ -36,7 +36,7 @@ private slots:
     void threeLinesIntoOneRowWriteTheFirstOnly();
     void openPasteGrowsUpToTheCap();
     void clipboardKeysComeBeforeTheOwnersKeyDown();
-    void pasteHandlerTakesEveryPasteKey();
+    void clipboardHandlersTakeOver();
     void exchangedRowsTakeTheirStripes();
     void insertedColumnShiftsTheColumnFont();
     void insertedRowShiftsCellsAndHints();
@@ -116,7 +116,7 @@ void TestGridStructure::clipboardKeysComeBeforeTheOwnersKeyDown() {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("keep\t\r\n"));
 }
 
-void TestGridStructure::pasteHandlerTakesEveryPasteKey() {
+void TestGridStructure::clipboardHandlersTakeOver() {
     AlignedStringGrid grid;
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
@@ -137,6 +137,15 @@ void TestGridStructure::pasteHandlerTakesEveryPasteKey() {
     QCOMPARE(grid.text(3, 1), QString());
     grid.setPasteHandler(nullptr);
     grid.paste();
+    QCOMPARE(grid.text(2, 1), QStringLiteral("a"));
+
+    // A cut puts the text on the clipboard and leaves the emptying to its handler.
+    QList<QRect> cuts;
+    grid.setCutHandler([&](const QRect& selection) { cuts << selection; });
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&grid, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(cuts, QList<QRect>{QRect(QPoint(2, 1), QPoint(3, 2))});
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\tb\t\r\n\t\t\r\n"));
     QCOMPARE(grid.text(2, 1), QStringLiteral("a"));
 }
 
