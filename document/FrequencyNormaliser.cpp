@@ -45,6 +45,23 @@ QString selectedBandText(const RadioSettings& settings) {
                                               : settings.currentText(Setting::BandRx1);
 }
 
+bool bandLimits(const QString& bandText, double* lower, double* upper) {
+    return parseDecimal(bandText.mid(0, 3), lower) && parseDecimal(bandText.mid(4, 3), upper);
+}
+
+QString bandRangeText(const QString& bandText) {
+    return bandText.mid(0, 3) + QLatin1Char('-') + bandText.mid(4, 3);
+}
+
+bool frequencyOutsideBand(const QString& frequencyText, const QString& bandText) {
+    double f = 0;
+    double lower = 0;
+    double upper = 0;
+    if (!parseDecimal(frequencyText, &f) || !bandLimits(bandText, &lower, &upper))
+        return false;
+    return f < lower || f > upper;
+}
+
 NormalisedFrequency normaliseFrequency(const QString& text, double stepSize,
                                        const QString& bandText) {
     NormalisedFrequency result;
@@ -88,6 +105,20 @@ NormalisedFrequency normaliseFrequency(const QString& text, double stepSize,
         out += QLatin1Char('0');
     result.text = out;
     return result;
+}
+
+QString correctionNote(const ConfigDocument& doc, const QString& typed, const QString& stored) {
+    double typedValue = 0;
+    double storedValue = 0;
+    if (!parseDecimal(typed, &typedValue) || !parseDecimal(stored, &storedValue))
+        return QString();
+    // Below 10 Hz only the written form changed.
+    if (std::abs(typedValue - storedValue) < 0.000005)
+        return QString();
+    const QString band = selectedBandText(doc.settings());
+    if (frequencyOutsideBand(typed, band))
+        return doc.text(textid::kOutsideBandCorrected).arg(typed, bandRangeText(band), stored);
+    return doc.text(textid::kOffRasterCorrected).arg(typed, stored);
 }
 
 NormalisedFrequency sendcell(ConfigDocument& doc, int column, int row) {

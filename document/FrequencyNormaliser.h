@@ -20,6 +20,13 @@ double StepSize(int stepIndex);
 // The receive range that limits channel entry: band 1 when "Band" has index 1, else band 2.
 QString selectedBandText(const RadioSettings& settings);
 
+// A band text's limits in MHz ("400-470MHz": 400 and 470); false when they are not numbers.
+bool bandLimits(const QString& bandText, double* lower, double* upper);
+// "400-470" of "400-470MHz".
+QString bandRangeText(const QString& bandText);
+// A frequency text that is a number outside the band's limits.
+bool frequencyOutsideBand(const QString& frequencyText, const QString& bandText);
+
 struct NormalisedFrequency {
     bool ok = true;
     QString text;   // the new cell text (the old one when !ok)
@@ -30,6 +37,10 @@ struct NormalisedFrequency {
 // raster; the result is a 9-character text such as "438.12500". An empty text stays empty.
 NormalisedFrequency normaliseFrequency(const QString& text, double stepSize,
                                        const QString& bandText);
+
+// What the entry rules did to a typed frequency, in the document's language ("145.5 is outside
+// 400-470 MHz: 400.00000"); empty when only its written form changed.
+QString correctionNote(const ConfigDocument& doc, const QString& typed, const QString& stored);
 
 // Normalises the frequency cell (column 1 or 3) of a channel row in place with the document's
 // step and band. On a notice the cell keeps its text.

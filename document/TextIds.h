@@ -20,6 +20,10 @@ constexpr int kPortAccessDenied = 205;
 // 220-259: the radio link.
 
 // 260-279: channel editing.
+constexpr int kOutsideBandHint = 260;      // %1 band range such as 136-174
+constexpr int kOutsideBandCorrected = 261; // %1 typed, %2 band range, %3 stored
+constexpr int kOffRasterCorrected = 262;   // %1 typed, %2 stored
+constexpr int kPasteRefused = 263;         // %1 count, %2 the cells
 
 // 280-319: files, import and export.
 // The import report's first line when some channels were refused: %1 imported, %2 refused.

@@ -52,21 +52,68 @@ bool ChannelEditing::sendcell(int column, int row) {
 }
 
 bool ChannelEditing::sendallcell() {
-    const Ch& ch = m_doc.channels();
-    const int row = m_editRow;
+    const int row = m_typed.row;
+    const int column = m_typed.column;
     if (!isChannelRow(row))
         return true;
-    if (!ch.text(row, Ch::RxFreq).isEmpty() && ch.text(row, Ch::RxTone).isEmpty()) {
+    Ch& ch = m_doc.channels();
+    const bool frequency = column == Ch::RxFreq || column == Ch::TxFreq;
+    const QString typed = ch.text(row, column);
+    if (column == Ch::RxFreq && !typed.isEmpty() && ch.text(row, Ch::RxTone).isEmpty()) {
         if (!sendcell(Ch::RxFreq, row))
             return false;
         m_doc.FillNewChannel(row);
-        return true;
-    }
-    if (editsFrequency() && !ch.text(row, m_editCol).isEmpty())
-        return sendcell(m_editCol, row);
-    if (ch.text(row, Ch::RxFreq).isEmpty())
+    } else if (frequency && !typed.isEmpty()) {
+        if (!sendcell(column, row))
+            return false;
+    } else if (ch.text(row, Ch::RxFreq).isEmpty()) {
         m_doc.ClearChannel(row);
+    }
+    m_typed = {};
+    if (frequency && !typed.isEmpty())
+        reportCorrection(typed, ch.text(row, column));
     return true;
+}
+
+void ChannelEditing::reportCorrection(const QString& typed, const QString& stored) {
+    const QString note = correctionNote(m_doc, typed, stored);
+    if (!note.isEmpty())
+        emit statusReported(note);
+}
+
+void ChannelEditing::noteChange(int column, int row, bool escapable) {
+    if (m_typed.row == row && m_typed.column == column) {
+        // Escape takes back typing, not a Delete that emptied the whole row meanwhile.
+        m_typed.escapable = m_typed.escapable && escapable;
+        return;
+    }
+    // A change in another cell was left uncommitted by a path that moved no selection.
+    if (m_typed.row > 0)
+        sendallcell();
+    m_typed = {column, row, m_doc.channels().text(row, column), escapable};
+}
+
+void ChannelEditing::typeIntoCell(int column, int row, const QString& text) {
+    if (!isChannelRow(row))
+        return;
+    noteChange(column, row, true);
+    m_doc.channels().setText(row, column, text);
+}
+
+bool ChannelEditing::cancelTyping() {
+    if (!m_typed.escapable || !isChannelRow(m_typed.row))
+        return false;
+    const TypedEntry entry = m_typed;
+    m_typed = {};
+    m_doc.channels().setText(entry.row, entry.column, entry.before);
+    if (entry.row == m_editRow && entry.column == m_editCol &&
+        m_view.isEditorVisible(InlineEditor::Frequency))
+        m_view.setEditorText(InlineEditor::Frequency, entry.before);
+    return true;
+}
+
+void ChannelEditing::forgetTyping() {
+    m_typed = {};
 }
 
 bool ChannelEditing::selectCell() {
@@ -164,15 +211,21 @@ void ChannelEditing::keyDown(int key) {
     case Qt::Key_Down:
         m_skipNextToggle = true;
         return;
+    case Qt::Key_Escape:
+        if (!cancelTyping())
+            return;
+        break;
     case Qt::Key_Delete:
         if (!isChannelRow(m_editRow))
             return;
+        noteChange(Ch::RxFreq, m_editRow, false);
         for (int c = Ch::RxFreq; c <= Ch::Alias; ++c)
             ch.setText(m_editRow, c, QString());
         break;
     case Qt::Key_Backspace:
         if (!editsFrequency() || ch.text(m_editRow, m_editCol).size() != 9)
             return;
+        noteChange(m_editCol, m_editRow, true);
         ch.setText(m_editRow, m_editCol, QString());
         break;
     default:
@@ -253,7 +306,12 @@ void ChannelEditing::frequencyEditorChanged() {
     // The editor only ever serves the two frequency columns.
     if (!editsFrequency() || !isChannelRow(m_editRow))
         return;
-    m_doc.channels().setText(m_editRow, m_editCol, m_view.editorText(InlineEditor::Frequency));
+    typeIntoCell(m_editCol, m_editRow, m_view.editorText(InlineEditor::Frequency));
+}
+
+void ChannelEditing::frequencyEditorEscape() {
+    cancelTyping();
+    m_view.focusGrid();
 }
 
 void ChannelEditing::tonePicked(int index) {
@@ -339,6 +397,8 @@ bool ChannelEditing::moveUp() {
 }
 
 void ChannelEditing::deleteChannel() {
+    if (m_typed.row == m_editRow)
+        forgetTyping();
     if (isChannelRow(m_editRow))
         m_doc.ClearChannel(m_editRow);
     m_view.setEditorText(InlineEditor::Frequency, QString());
@@ -347,6 +407,7 @@ void ChannelEditing::deleteChannel() {
 }
 
 void ChannelEditing::channelsCleared() {
+    forgetTyping();
     selectGridCell(Ch::RxFreq, 1);
 }
 
@@ -369,7 +430,8 @@ void ChannelEditing::selectGridCell(int col, int row) {
 }
 
 bool ChannelEditing::commitAndHideEditors() {
-    // Always committed: a pending row must not reach a file or the radio half made.
+    // A half-typed frequency must not be lost before a file or radio command; with nothing typed
+    // this changes nothing.
     if (!sendallcell())
         return false;
     hideEditors();

@@ -35,9 +35,19 @@ public:
     bool SkipNextToggle() const { return m_skipNextToggle; }
     void setSkipNextToggle(bool skip) { m_skipNextToggle = skip; }
 
-    // Commits cell (EditCol, EditRow): a pending row becomes a channel, a frequency cell is
-    // normalised, a row without receive frequency is emptied.
+    // Commits the text the user typed or pasted into a cell and has not committed yet: a pending
+    // row becomes a channel, a typed frequency is normalised, a row left without receive
+    // frequency is emptied. With nothing typed it changes nothing, whatever cell is selected: a
+    // value from a file or the radio is kept as it is.
     bool sendallcell();
+    // Text typed into a cell by the user (grid editor or single-channel page); the commit checks
+    // it. The value the cell had before typing began is kept for Escape.
+    void typeIntoCell(int column, int row, const QString& text);
+    // Escape while typing: the cell gets back the value it had before. False when nothing was
+    // being typed.
+    bool cancelTyping();
+    // The document was replaced: what was typed belongs to no cell any more.
+    void forgetTyping();
     // Normalises one frequency cell (column 1 or 3).
     bool sendcell(int column, int row);
 
@@ -58,6 +68,7 @@ public:
     bool frequencyKeyAccepted(QChar key) const;
     void frequencyEditorEnter();
     void frequencyEditorChanged();
+    void frequencyEditorEscape();
     void tonePicked(int index);
     void toneListLeft();
     bool aliasKeyAccepted(QChar key) const;
@@ -84,6 +95,8 @@ public:
 
 signals:
     void noticeRaised(const QString& notice);
+    // What a commit corrected in a typed value, for the status line.
+    void statusReported(const QString& text);
     // The grid made a row the edited channel; the single-channel page follows it.
     void channelSelected(int row);
     void singleChannelPageRequested(int row);
@@ -95,6 +108,8 @@ private:
     void refreshEditorsAfterMove();
     bool editsFrequency() const { return m_editCol == 1 || m_editCol == 3; }
     bool editsTone() const { return m_editCol == 2 || m_editCol == 4; }
+    void reportCorrection(const QString& typed, const QString& stored);
+    void noteChange(int column, int row, bool escapable);
 
     ConfigDocument& m_doc;
     ChannelEditorView& m_view;
@@ -102,6 +117,14 @@ private:
     int m_editCol = 1;
     int m_toneEditRow = 0;
     bool m_skipNextToggle = false;
+    // The cell the user changed and has not committed; row 0 when there is none.
+    struct TypedEntry {
+        int column = 0;
+        int row = 0;
+        QString before;         // the cell's text before the change
+        bool escapable = false; // typed text that Escape takes back
+    };
+    TypedEntry m_typed;
 };
 
 } // namespace rq

@@ -33,6 +33,11 @@ void ChannelFrequencyEdit::keyPressEvent(QKeyEvent* event) {
         emit enterPressed();
         return;
     }
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        emit escapePressed();
+        return;
+    }
     if (isClipboardKey(event)) {
         event->accept();
         return;

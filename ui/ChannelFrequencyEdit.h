@@ -17,6 +17,7 @@ public:
 
 signals:
     void enterPressed();
+    void escapePressed();
     // The text changed by a key; the owner copies it into its cell.
     void typed();
     void focusEntered();

@@ -1,10 +1,13 @@
 #include "ui/ChannelPage.h"
 
 #include "document/ConfigDocument.h"
+#include "document/FrequencyNormaliser.h"
+#include "document/TextIds.h"
 #include "document/ToneList.h"
 #include "ui/AutoFill.h"
 #include "ui/ChannelEditing.h"
 #include "ui/ChannelFrequencyEdit.h"
+#include "ui/ChannelPaste.h"
 #include "ui/FilteredLineEdit.h"
 #include "widgets/AlignedStringGrid.h"
 
@@ -39,6 +42,10 @@ const QSize kAliasEditorSize(60, 18);
 constexpr int kToneListWidth = 74;
 const QSize kButtonSize(75, 25);
 const QSize kGridArea(776, 404);
+// A frequency the selected band does not hold: a light amber.
+constexpr GridBrush kOutsideBandBrush{gridcolor::fromRgb(255, 221, 170), 0};
+// An empty transmit frequency shows the receive frequency it is written as, in this grey.
+const QColor kDerivedTextColor(128, 128, 128);
 
 const char* const kGridDescription = ":/grids/channel_grid.desc";
 // The inline edits keep their cell-sized box under every skin, so that a whole frequency
@@ -93,12 +100,15 @@ ChannelPage::ChannelPage(ConfigDocument& doc, QWidget* parent) : QWidget(parent)
             Qt::QueuedConnection);
     connect(m_editing, &ChannelEditing::singleChannelPageRequested, this,
             &ChannelPage::singleChannelPageRequested);
+    connect(m_editing, &ChannelEditing::statusReported, this, &ChannelPage::statusReported);
     connect(&m_doc, &ConfigDocument::languageApplied, this, &ChannelPage::onLanguageApplied);
 
     connect(m_frequencyEditor, &ChannelFrequencyEdit::enterPressed, m_editing,
             &ChannelEditing::frequencyEditorEnter);
     connect(m_frequencyEditor, &ChannelFrequencyEdit::typed, m_editing,
             &ChannelEditing::frequencyEditorChanged);
+    connect(m_frequencyEditor, &ChannelFrequencyEdit::escapePressed, m_editing,
+            &ChannelEditing::frequencyEditorEscape);
     connect(m_toneList, &QComboBox::activated, m_editing, &ChannelEditing::tonePicked);
     connect(m_aliasEditor, &FilteredLineEdit::enterPressed, m_editing,
             &ChannelEditing::aliasEditorEnter);
@@ -232,6 +242,93 @@ void ChannelPage::connectGrid() {
     connect(m_grid, &AlignedStringGrid::mouseWheelUp, this, wheel);
     connect(m_grid, &AlignedStringGrid::drawCell, this, &ChannelPage::scheduleEditorTracking);
     connect(m_grid, &AlignedStringGrid::topLeftChanged, this, &ChannelPage::scheduleEditorTracking);
+    connect(m_grid, &AlignedStringGrid::drawCell, this, &ChannelPage::drawTransmitAsReceive);
+
+    m_grid->setPasteHandler([this](const QString& text, const QRect& selection) {
+        pasteIntoChannels(text, selection);
+    });
+    m_grid->setCutHandler([this](const QRect& selection) { cutChannels(selection); });
+    // The grid shows no hints of its own; only a frequency outside the band explains itself.
+    m_grid->setShowCellHints(true);
+    connect(m_grid, &AlignedStringGrid::showHintCell, this,
+            [this](int col, int row, QString* hint, bool* canShow, const QHelpEvent*) {
+                *hint = outsideBandHint(col, row);
+                *canShow = !hint->isEmpty();
+            });
+    const TextTable& channels = m_doc.channels();
+    connect(&channels, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                markOutsideBand(topLeft.row(), bottomRight.row());
+            });
+    connect(&channels, &QAbstractItemModel::modelReset, this,
+            [this] { markOutsideBand(1, kChannelCount); });
+    connect(&m_doc.settings(), &RadioSettings::changed, this, [this](Setting id) {
+        if (id == Setting::Band || id == Setting::BandRx || id == Setting::BandRx1)
+            markOutsideBand(1, kChannelCount);
+    });
+    markOutsideBand(1, kChannelCount);
+}
+
+void ChannelPage::pasteIntoChannels(const QString& text, const QRect& selection) {
+    // What was being typed is finished first, as before any other change of the table.
+    if (!m_editing->commitAndHideEditors())
+        return;
+    const QString status = pasteChannels(m_doc, text, selection).statusText(m_doc);
+    if (!status.isEmpty())
+        emit statusReported(status);
+}
+
+void ChannelPage::cutChannels(const QRect& selection) {
+    // A channel cannot lose one value and stay a channel: every row the cut touches is emptied
+    // whole, as the Delete key empties the edited row.
+    m_editing->forgetTyping();
+    for (int row = qMax(selection.top(), 1); row <= qMin(selection.bottom(), kChannelCount); ++row)
+        m_doc.ClearChannel(row);
+    m_editing->hideEditors();
+}
+
+void ChannelPage::markOutsideBand(int first, int last) {
+    const QString band = selectedBandText(m_doc.settings());
+    const Ch& ch = m_doc.channels();
+    bool changed = false;
+    for (int row = qMax(first, 1); row <= qMin(last, kChannelCount); ++row) {
+        for (int col : {int(Ch::RxFreq), int(Ch::TxFreq)}) {
+            const bool outside = frequencyOutsideBand(ch.text(row, col), band);
+            const QPair<int, int> cell(col, row);
+            if (outside == m_markedCells.contains(cell))
+                continue;
+            if (outside) {
+                m_grid->setBrush(GridPlace::cell(col, row), kOutsideBandBrush);
+                m_markedCells.insert(cell);
+            } else {
+                m_grid->setProperties(GridPlace::cell(col, row), CellProperties());
+                m_markedCells.remove(cell);
+            }
+            changed = true;
+        }
+    }
+    if (changed)
+        m_grid->viewport()->update();
+}
+
+QString ChannelPage::outsideBandHint(int col, int row) const {
+    if (!m_markedCells.contains(qMakePair(col, row)))
+        return QString();
+    const QString band = selectedBandText(m_doc.settings());
+    return m_doc.text(textid::kOutsideBandHint).arg(bandRangeText(band));
+}
+
+void ChannelPage::drawTransmitAsReceive(QPainter* painter, int col, int row, const QRect& rect) {
+    // Display only: the cell stays empty, as the file holds it.
+    const Ch& ch = m_doc.channels();
+    if (col != Ch::TxFreq || row < 1 || row > kChannelCount ||
+        !ch.text(row, Ch::TxFreq).isEmpty() || ch.text(row, Ch::RxFreq).isEmpty())
+        return;
+    painter->save();
+    painter->setPen(kDerivedTextColor);
+    painter->setFont(m_grid->font());
+    painter->drawText(rect, Qt::AlignCenter, ch.text(row, Ch::RxFreq));
+    painter->restore();
 }
 
 void ChannelPage::scheduleEditorTracking() {
@@ -300,6 +397,7 @@ void ChannelPage::clearAllChannels() {
 }
 
 void ChannelPage::afterReset() {
+    m_editing->forgetTyping();
     m_editing->setFrequencyEditorText(QString());
     m_editing->channelsCleared();
 }

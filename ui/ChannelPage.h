@@ -2,10 +2,12 @@
 
 #include "ui/ChannelEditorView.h"
 
+#include <QSet>
 #include <QWidget>
 #include <functional>
 
 class QComboBox;
+class QPainter;
 class QPushButton;
 
 namespace rq {
@@ -49,6 +51,8 @@ signals:
     void noticeRaised(const QString& notice);
     // A double click on a channel's link cell.
     void singleChannelPageRequested(int row);
+    // What an edit or a paste corrected or refused, for the status line.
+    void statusReported(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -81,6 +85,12 @@ private:
     void onClearChannelsClicked();
     void onLanguageApplied();
     void scheduleEditorTracking();
+    void pasteIntoChannels(const QString& text, const QRect& selection);
+    void cutChannels(const QRect& selection);
+    // Tints the frequency cells of rows first..last that lie outside the selected band.
+    void markOutsideBand(int first, int last);
+    QString outsideBandHint(int col, int row) const;
+    void drawTransmitAsReceive(QPainter* painter, int col, int row, const QRect& rect);
 
     ConfigDocument& m_doc;
     QWidget* m_gridPanel = nullptr;
@@ -94,6 +104,7 @@ private:
     std::function<bool()> m_confirmClear;
     bool m_selectRefused = false;
     bool m_trackingQueued = false;
+    QSet<QPair<int, int>> m_markedCells; // (column, row)
 };
 
 } // namespace rq

@@ -14,6 +14,7 @@ HostedPages::HostedPages(ConfigDocument& document, QObject* parent)
             &HostedPages::noticeRaised);
     connect(m_channelPage, &ChannelPage::singleChannelPageRequested, this,
             &HostedPages::singleChannelPageRequested);
+    connect(m_channelPage, &ChannelPage::statusReported, this, &HostedPages::statusReported);
 }
 
 QWidget* HostedPages::channelPage() const {

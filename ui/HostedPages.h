@@ -37,6 +37,8 @@ public:
 signals:
     void noticeRaised(const QString& notice);
     void singleChannelPageRequested();
+    // For the status line: what an edit or a paste on the channel page corrected or refused.
+    void statusReported(const QString& text);
 
 private:
     ChannelPage* m_channelPage;

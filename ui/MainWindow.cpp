@@ -324,6 +324,8 @@ void MainWindow::connectCommands() {
     connect(&m_document.settings(), &RadioSettings::captionChangeRequested, this,
             [this] { setWindowTitle(FullVersionCaption()); });
     connect(m_hosted, &HostedPages::noticeRaised, this, &MainWindow::notifyError);
+    connect(m_hosted, &HostedPages::statusReported, m_status,
+            [this](const QString& text) { m_status->setText(kStatusBlanks + text); });
     connect(m_link, &LinkWindow::shownForTransfer, m_dtmfPage->callList(),
             &CallListGrid::hideEditor);
     connect(m_link, &LinkWindow::channelsRead, m_hosted, &HostedPages::channelsRead);

@@ -50,6 +50,10 @@ SingleChannelPage::SingleChannelPage(ConfigDocument& doc, ChannelEditing& editin
         connect(edit, &ChannelFrequencyEdit::enterPressed, this,
                 &SingleChannelPage::onFrequencyEnter);
         connect(edit, &ChannelFrequencyEdit::focusLeft, this, &SingleChannelPage::onFrequencyLeft);
+        connect(edit, &ChannelFrequencyEdit::escapePressed, this, [this] {
+            if (m_editing.cancelTyping())
+                load();
+        });
     }
     connect(m_receiveEdit, &ChannelFrequencyEdit::typed, this, &SingleChannelPage::onReceiveTyped);
     connect(m_transmitEdit, &ChannelFrequencyEdit::typed, this,
@@ -328,13 +332,8 @@ bool SingleChannelPage::setToneList(ListKind kind, const QString& code, const QS
     // a wrong tone back.
     if (index < 0 || index >= ToneList::kCount)
         index = ToneList::indexOf(tone, m_doc.texts().TextOff);
-    QComboBox* box = list(kind);
-    {
-        const QSignalBlocker block(box);
-        box->setCurrentIndex(index);
-    }
-    if (index >= 0)
-        storeList(kind);
+    const QSignalBlocker block(list(kind));
+    list(kind)->setCurrentIndex(index);
     return true;
 }
 
@@ -349,12 +348,10 @@ void SingleChannelPage::load() {
     const Ch& ch = m_doc.channels();
     const Ex& ex = m_doc.extras();
     const TextSlots& t = m_doc.texts();
+    // Showing a channel writes nothing: a cell's word that no entry matches stays as it is.
     const auto setList = [this](ListKind kind, int index) {
-        {
-            const QSignalBlocker block(list(kind));
-            list(kind)->setCurrentIndex(index);
-        }
-        storeList(kind);
+        const QSignalBlocker block(list(kind));
+        list(kind)->setCurrentIndex(index);
     };
 
     if (!m_doc.ChannelExists(r)) {
@@ -372,7 +369,7 @@ void SingleChannelPage::load() {
         setList(ListKind::Bandwidth, 1);
         setList(ListKind::VoiceMode, 0);
         for (const CheckCell& c : m_checks)
-            setCheck(c, c.box == m_scanAddBox || c.box == m_tailElimBox);
+            c.box->setChecked(c.box == m_scanAddBox || c.box == m_tailElimBox);
         return;
     }
 
@@ -402,7 +399,7 @@ void SingleChannelPage::load() {
     for (const CheckCell& c : m_checks) {
         const TextTable& table =
             c.extras ? static_cast<const TextTable&>(ex) : static_cast<const TextTable&>(ch);
-        setCheck(c, table.text(r, c.column) != t.TextOff);
+        c.box->setChecked(table.text(r, c.column) != t.TextOff);
     }
 }
 
@@ -421,14 +418,11 @@ void SingleChannelPage::showEvent(QShowEvent* event) {
 void SingleChannelPage::onChannelNumberChanged(int number) {
     if (isActivePage()) {
         const int r = row();
-        bool ok = true;
-        if (!m_doc.channels().text(r, Ch::RxTone).isEmpty()) {
-            ok = m_editing.sendcell(Ch::RxFreq, r) && m_editing.sendcell(Ch::TxFreq, r);
-        } else {
-            ok = m_editing.sendallcell();
-            if (ok)
-                load();
-        }
+        // Only what was typed here is committed; a value nobody touched is kept as it is.
+        const bool pendingRow = m_doc.channels().text(r, Ch::RxTone).isEmpty();
+        const bool ok = m_editing.sendallcell();
+        if (ok && pendingRow)
+            load();
         if (!ok) {
             // The channel being left could not be committed: stay on it.
             const QSignalBlocker block(m_channelNumber);
@@ -460,12 +454,12 @@ void SingleChannelPage::onFrequencyLeft() {
 }
 
 void SingleChannelPage::onReceiveTyped() {
-    m_doc.channels().setText(m_channelNumber->value(), Ch::RxFreq, m_receiveEdit->text());
+    m_editing.typeIntoCell(Ch::RxFreq, m_channelNumber->value(), m_receiveEdit->text());
 }
 
 void SingleChannelPage::onTransmitTyped() {
     if (m_editing.EditCol() == Ch::TxFreq)
-        m_doc.channels().setText(row(), Ch::TxFreq, m_transmitEdit->text());
+        m_editing.typeIntoCell(Ch::TxFreq, row(), m_transmitEdit->text());
 }
 
 void SingleChannelPage::onAliasTyped() {

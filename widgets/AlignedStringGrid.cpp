@@ -1323,6 +1323,10 @@ void AlignedStringGrid::copy() {
 void AlignedStringGrid::cut() {
     const QRect sel = selection();
     QGuiApplication::clipboard()->setText(selectionText(sel));
+    if (m_cutHandler) {
+        m_cutHandler(sel);
+        return;
+    }
     for (int r = sel.top(); r <= sel.bottom(); ++r)
         for (int c = sel.left(); c <= sel.right(); ++c)
             setText(c, r, QString());
@@ -1330,6 +1334,10 @@ void AlignedStringGrid::cut() {
 
 void AlignedStringGrid::paste() {
     const QRect sel = selection();
+    if (m_pasteHandler) {
+        m_pasteHandler(QGuiApplication::clipboard()->text(), sel);
+        return;
+    }
     pasteText(QGuiApplication::clipboard()->text(), sel.left(), sel.top(), sel.right(),
               sel.bottom());
 }

@@ -191,6 +191,14 @@ public:
     // Writes tab-separated lines from (left, top); right < left or bottom < top means no limit
     // on that side, and the grid grows (up to its maximum) where the text needs it.
     void pasteText(const QString& text, int left, int top, int right = -1, int bottom = -1);
+    // Takes over paste from the clipboard (every paste key): the handler gets the clipboard
+    // text and the selected cells, and the grid writes nothing itself. Empty: the grid pastes.
+    using PasteHandler = std::function<void(const QString& text, const QRect& selection)>;
+    void setPasteHandler(PasteHandler handler) { m_pasteHandler = std::move(handler); }
+    // Takes over the emptying half of cut: the selection's text is on the clipboard already,
+    // and the handler decides what to empty. Empty: the grid empties the selected cells.
+    using CutHandler = std::function<void(const QRect& selection)>;
+    void setCutHandler(CutHandler handler) { m_cutHandler = std::move(handler); }
 
     // --- structural operations (texts, properties and hints move together) ----------------
     bool insertColumn(int index);
@@ -396,6 +404,8 @@ private:
     int m_hintRow = -1;
 
     CompareHandler m_compareCol;
+    PasteHandler m_pasteHandler;
+    CutHandler m_cutHandler;
     CompareHandler m_compareRow;
 
     // editing state

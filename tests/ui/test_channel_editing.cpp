@@ -163,7 +163,8 @@ void TestChannelEditing::frequencyThatIsNoNumberStopsTheMove() {
     QSignalSpy notices(rig.editing.get(), &ChannelEditing::noticeRaised);
     rig.makeChannel(5, QStringLiteral("435.00000"));
     rig.view.clickCell(Ch::RxFreq, 5);
-    rig.ch().setText(5, Ch::RxFreq, QStringLiteral("."));
+    // What is left in the editor after deleting the digits of "435.".
+    rig.editing->typeIntoCell(Ch::RxFreq, 5, QStringLiteral("."));
     rig.view.clickCell(Ch::Power, 7);
     QCOMPARE(notices.size(), 1);
     QCOMPARE(notices.at(0).at(0).toString(),
@@ -275,9 +276,10 @@ void TestChannelEditing::togglesOnlyExistingChannels() {
     QCOMPARE(rig.ch().text(9, col), QStringLiteral("High"));
     for (int e = 0; e < 3; ++e)
         QVERIFY(!rig.view.editors[e].visible);
-    // Its next commit empties it.
+    // Nobody typed in it: leaving it keeps what it holds.
     rig.view.clickCell(col, 9);
-    QCOMPARE(rig.ch().text(9, col), QString());
+    rig.view.clickCell(Ch::Alias, 10);
+    QCOMPARE(rig.ch().text(9, col), QStringLiteral("High"));
 }
 
 void TestChannelEditing::keysAndWheelNeverToggle() {
@@ -376,11 +378,12 @@ void TestChannelEditing::backspaceEmptiesOnlyCompleteFrequencies() {
 
     // A text still being typed is left alone.
     rig.view.clickCell(Ch::RxFreq, 2);
-    rig.ch().setText(2, Ch::RxFreq, QStringLiteral("44"));
+    rig.typeOnGrid(QStringLiteral("44"));
     rig.editing->keyDown(Qt::Key_Backspace);
     QCOMPARE(rig.ch().text(2, Ch::RxFreq), QStringLiteral("44"));
     // Backspace on a complete receive frequency empties it; the commit then clears the row.
     rig.view.clickCell(Ch::Power, 7);
+    QCOMPARE(rig.ch().text(2, Ch::RxFreq), QStringLiteral("400.00000"));
     rig.view.clickCell(Ch::RxFreq, 2);
     rig.editing->keyDown(Qt::Key_Backspace);
     QCOMPARE(rig.ch().text(2, Ch::RxFreq), QString());
@@ -563,7 +566,7 @@ void TestChannelEditing::commitBeforeFileAndRadio() {
         QVERIFY(!rig.view.editors[e].visible);
 
     rig.view.clickCell(Ch::RxFreq, 1);
-    rig.ch().setText(1, Ch::RxFreq, QStringLiteral("4x"));
+    rig.editing->typeIntoCell(Ch::RxFreq, 1, QStringLiteral("."));
     QSignalSpy notices(rig.editing.get(), &ChannelEditing::noticeRaised);
     QVERIFY(!rig.editing->commitAndHideEditors());
     QCOMPARE(notices.size(), 1);

@@ -31,6 +31,12 @@ private slots:
     void toneListPickStoresTheIndex();
     void aliasTypedOnTheGrid();
     void clipboardKeys();
+    void pasteIsCheckedLikeTyping_data();
+    void pasteIsCheckedLikeTyping();
+    void copiedRowsPasteAsTheyWere();
+    void escapeTakesBackTheTyping();
+    void frequencyOutsideTheBandIsMarkedNotChanged();
+    void emptyTransmitShowsTheReceiveFrequency();
     void fillButtonPressAndRelease();
     void buttonsUnderTheGrid();
     void languageRenamesTheOffEntry();
@@ -50,7 +56,6 @@ void TestChannelPage::presentationComesFromTheStoredForm() {
     QCOMPARE(g->rowHeight(7), 20);
     QCOMPARE(g->effectiveAlignment(3, 5), CellAlign::Center);
     QVERIFY(!g->drawSelection());
-    QVERIFY(!g->showCellHints());
     QVERIFY(!g->options().testFlag(GridOption::Editing));
     QCOMPARE(g->effectiveBrush(3, 4).color, gridcolor::fromRgb(241, 235, 241));
     QCOMPARE(g->effectiveBrush(3, 5).color, g->color());
@@ -164,7 +169,11 @@ void TestChannelPage::notANumberReachesTheUser() {
     QSignalSpy notices(rig.page, &ChannelPage::noticeRaised);
     rig.makeChannel(4, QStringLiteral("440.00000"));
     rig.clickCell(Ch::RxFreq, 4);
-    rig.ch().setText(4, Ch::RxFreq, QStringLiteral("."));
+    // "435." typed, then its digits deleted.
+    rig.type(QStringLiteral("435."));
+    rig.key(Qt::Key_Home);
+    for (int i = 0; i < 3; ++i)
+        rig.key(Qt::Key_Delete);
     rig.clickCell(Ch::Power, 6);
     QCOMPARE(rig.grid()->currentRow(), 4);
     QTRY_COMPARE(notices.size(), 1);
@@ -257,17 +266,32 @@ void TestChannelPage::clipboardKeys() {
     rig.makeChannel(5, QStringLiteral("440.00000"));
     rig.clickCell(Ch::Alias, 5);
     rig.grid()->setFocus();
-    // A paste writes the cells as they come, without the editors' checks.
+    // A paste goes through the alias editor's rules; a text no cell takes is reported instead.
+    QSignalSpy status(rig.page, &ChannelPage::statusReported);
     QApplication::clipboard()->setText(QStringLiteral("a!b\tlong text\r\n"));
     QTest::keyClick(rig.grid(), Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(rig.ch().text(5, Ch::Alias), QStringLiteral("a!b"));
+    QCOMPARE(rig.ch().text(5, Ch::Alias), QStringLiteral("AB"));
     QCOMPARE(rig.ch().text(5, Ch::More), QStringLiteral(">>"));
-    // Shift+Delete cuts the selection and, being Delete, empties the channel's cells.
+    QCOMPARE(status.size(), 1);
+    QVERIFY(status.at(0).at(0).toString().contains(QStringLiteral("CH005")));
+    QVERIFY(status.at(0).at(0).toString().contains(QStringLiteral("\"long text\"")));
+    // Shift+Delete cuts the selection and, being Delete, empties the channel.
     QTest::keyClick(rig.grid(), Qt::Key_Delete, Qt::ShiftModifier);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a!b\t\r\n"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("AB\t\r\n"));
     for (int c = Ch::RxFreq; c <= Ch::Alias; ++c)
         QCOMPARE(rig.ch().text(5, c), QString());
-    QCOMPARE(rig.ex().text(5, Ex::TailElim), QStringLiteral("ON"));
+    // A cut over part of several channels empties each of them whole, never leaving a channel
+    // without its power or tone.
+    rig.makeChannel(7, QStringLiteral("441.00000"));
+    rig.makeChannel(8, QStringLiteral("442.00000"));
+    rig.grid()->setSelection(QRect(QPoint(Ch::Power, 7), QPoint(Ch::Bandwidth, 8)));
+    QTest::keyClick(rig.grid(), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("High\tWide\t\r\nHigh\tWide\t\r\n"));
+    for (int row : {5, 7, 8}) {
+        for (int c = Ch::RxFreq; c <= Ch::Alias; ++c)
+            QCOMPARE(rig.ch().text(row, c), QString());
+        QCOMPARE(rig.ex().text(row, Ex::TailElim), QString());
+    }
 
     // Pasting many lines at the last channel never grows the table.
     rig.clickCell(Ch::RxFreq, 199);
@@ -276,6 +300,201 @@ void TestChannelPage::clipboardKeys() {
     QTest::keyClick(rig.grid(), Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(rig.grid()->rowCount(), 200);
     QCOMPARE(rig.ch().rows(), 200);
+}
+
+void TestChannelPage::pasteIsCheckedLikeTyping_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("status"); // a part of the status line; empty: none
+    const QString refused = QStringLiteral("Not pasted (1): CH005");
+    QTest::newRow("power word") << int(Ch::Power) << "Low"
+                                << "Low"
+                                << "";
+    QTest::newRow("power text") << int(Ch::Power) << "PASTED"
+                                << "High" << refused;
+    QTest::newRow("power in another language")
+        << int(Ch::Power) << QStringLiteral("低功率") << "High" << refused;
+    QTest::newRow("bandwidth word") << int(Ch::Bandwidth) << "Narrow"
+                                    << "Narrow"
+                                    << "";
+    QTest::newRow("bandwidth of another column") << int(Ch::Bandwidth) << "ON"
+                                                 << "Wide" << refused;
+    QTest::newRow("scan word") << int(Ch::ScanAdd) << "OFF"
+                               << "OFF"
+                               << "";
+    QTest::newRow("dtmf text") << int(Ch::Dtmf) << "maybe"
+                               << "OFF" << refused;
+    QTest::newRow("tone entry") << int(Ch::RxTone) << "D023I"
+                                << "D023I"
+                                << "";
+    QTest::newRow("tone not listed") << int(Ch::TxTone) << "67.1x"
+                                     << "OFF" << refused;
+    QTest::newRow("alias filtered and cut") << int(Ch::Alias) << "ab,c!defgh"
+                                            << "ABCDEF"
+                                            << "";
+    QTest::newRow("alias cut at 6 GBK bytes")
+        << int(Ch::Alias) << QStringLiteral("中文字A") << QStringLiteral("中文字") << "";
+    QTest::newRow("frequency out of band") << int(Ch::RxFreq) << "145.5"
+                                           << "400.00000"
+                                           << "145.5 is outside 400-470 MHz: 400.00000";
+    QTest::newRow("frequency off raster") << int(Ch::TxFreq) << "438.1234"
+                                          << "438.12500"
+                                          << "438.1234 is not on the channel raster: 438.12500";
+    QTest::newRow("frequency with a letter") << int(Ch::RxFreq) << "4x"
+                                             << "440.00000" << refused;
+    QTest::newRow("frequency too long") << int(Ch::TxFreq) << "438.1250000"
+                                        << "440.00000" << refused;
+    QTest::newRow("link cell") << int(Ch::More) << "x"
+                               << ">>" << refused;
+}
+
+void TestChannelPage::pasteIsCheckedLikeTyping() {
+    QFETCH(int, col);
+    QFETCH(QString, pasted);
+    QFETCH(QString, stored);
+    QFETCH(QString, status);
+    ChannelPageRig rig;
+    QSignalSpy reported(rig.page, &ChannelPage::statusReported);
+    rig.makeChannel(5, QStringLiteral("440.00000"));
+    rig.page->editing().selectGridCell(col, 5);
+    rig.grid()->setFocus();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(rig.grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rig.ch().text(5, col), stored);
+    QCOMPARE(reported.size(), status.isEmpty() ? 0 : 1);
+    if (!status.isEmpty())
+        QVERIFY2(reported.at(0).at(0).toString().contains(status),
+                 qPrintable(reported.at(0).at(0).toString()));
+    if (col == Ch::RxTone)
+        QCOMPARE(rig.ex().text(5, Ex::RxCode),
+                 QString::number(ToneList::indexOf(stored, QStringLiteral("OFF"))));
+}
+
+void TestChannelPage::copiedRowsPasteAsTheyWere() {
+    ChannelPageRig rig;
+    rig.makeChannel(3, QStringLiteral("438.12500"));
+    const struct {
+        int col;
+        const char* text;
+    } cells[] = {{Ch::RxTone, "D023I"},     {Ch::TxTone, "67.0"}, {Ch::Power, "Low"},
+                 {Ch::Bandwidth, "Narrow"}, {Ch::Dtmf, "ON"},     {Ch::Alias, "中文-1"}};
+    for (const auto& c : cells)
+        rig.ch().setText(3, c.col, QString::fromUtf8(c.text));
+    rig.ex().setText(3, Ex::RxCode, QStringLiteral("160"));
+    rig.ex().setText(3, Ex::TxCode, QStringLiteral("2"));
+    // Band 2 while band 1 is selected, and no transmit frequency of its own.
+    rig.makeChannel(4, QStringLiteral("145.50000"));
+    rig.ch().setText(4, Ch::TxFreq, QString());
+    rig.makeChannel(20, QStringLiteral("460.00000"));
+    rig.ch().setText(20, Ch::Alias, QStringLiteral("OLD"));
+
+    rig.grid()->setSelection(QRect(QPoint(Ch::RxFreq, 3), QPoint(Ch::More, 4)));
+    rig.grid()->setFocus();
+    QTest::keyClick(rig.grid(), Qt::Key_Insert, Qt::ControlModifier);
+    QSignalSpy reported(rig.page, &ChannelPage::statusReported);
+    for (int target : {9, 19}) {
+        rig.page->editing().selectGridCell(Ch::RxFreq, target);
+        rig.grid()->setFocus();
+        QTest::keyClick(rig.grid(), Qt::Key_Insert, Qt::ShiftModifier);
+        for (int k = 0; k < 2; ++k) {
+            for (int c = Ch::RxFreq; c <= Ch::More; ++c)
+                QCOMPARE(rig.ch().text(target + k, c), rig.ch().text(3 + k, c));
+            QCOMPARE(rig.ex().text(target + k, Ex::RxCode), rig.ex().text(3 + k, Ex::RxCode));
+            QCOMPARE(rig.ex().text(target + k, Ex::TxCode), rig.ex().text(3 + k, Ex::TxCode));
+        }
+    }
+    QCOMPARE(reported.size(), 0);
+
+    // A frequency neither band holds makes no channel, and nothing else of its row lands.
+    QApplication::clipboard()->setText(QStringLiteral("300.00000\tOFF\t300.00000\tOFF\tHigh\r\n"));
+    rig.page->editing().selectGridCell(Ch::RxFreq, 30);
+    rig.grid()->setFocus();
+    QTest::keyClick(rig.grid(), Qt::Key_Insert, Qt::ShiftModifier);
+    for (int c = Ch::RxFreq; c <= Ch::Alias; ++c)
+        QCOMPARE(rig.ch().text(30, c), QString());
+    QCOMPARE(reported.size(), 1);
+    QVERIFY(reported.at(0).at(0).toString().startsWith(QStringLiteral("Not pasted (5): CH030")));
+}
+
+void TestChannelPage::escapeTakesBackTheTyping() {
+    ChannelPageRig rig;
+    rig.makeChannel(4, QStringLiteral("438.50000"));
+    rig.clickCell(Ch::RxFreq, 4);
+    rig.type(QStringLiteral("44"));
+    QCOMPARE(rig.ch().text(4, Ch::RxFreq), QStringLiteral("44"));
+    rig.key(Qt::Key_Escape);
+    QCOMPARE(rig.ch().text(4, Ch::RxFreq), QStringLiteral("438.50000"));
+    QCOMPARE(rig.find<QLineEdit>("bsSkinEdit1")->text(), QStringLiteral("438.50000"));
+    QVERIFY(rig.grid()->hasFocus());
+    rig.clickCell(Ch::RxFreq, 6);
+    QCOMPARE(rig.ch().text(4, Ch::RxFreq), QStringLiteral("438.50000"));
+    // A backspace that emptied a transmit frequency is taken back too.
+    rig.clickCell(Ch::TxFreq, 4);
+    rig.key(Qt::Key_Backspace);
+    QCOMPARE(rig.ch().text(4, Ch::TxFreq), QString());
+    rig.key(Qt::Key_Escape);
+    QCOMPARE(rig.ch().text(4, Ch::TxFreq), QStringLiteral("438.50000"));
+    // After Delete emptied the row, Escape brings back no half channel.
+    rig.clickCell(Ch::RxFreq, 4);
+    rig.type(QStringLiteral("44"));
+    rig.grid()->setFocus();
+    rig.key(Qt::Key_Delete);
+    rig.key(Qt::Key_Escape);
+    QCOMPARE(rig.ch().text(4, Ch::RxFreq), QString());
+    rig.clickCell(Ch::RxFreq, 6);
+    QCOMPARE(rig.ex().text(4, Ex::TailElim), QString());
+}
+
+void TestChannelPage::frequencyOutsideTheBandIsMarkedNotChanged() {
+    ChannelPageRig rig;
+    AlignedStringGrid* g = rig.grid();
+    const GridColor plain = g->effectiveBrush(Ch::RxFreq, 5).color;
+    rig.makeChannel(5, QStringLiteral("145.50000"));
+    rig.makeChannel(6, QStringLiteral("438.00000"));
+    const GridColor marked = g->effectiveBrush(Ch::RxFreq, 5).color;
+    QVERIFY(marked != plain);
+    QCOMPARE(g->effectiveBrush(Ch::TxFreq, 5).color, marked);
+    QCOMPARE(g->effectiveBrush(Ch::RxFreq, 6).color, plain);
+    // What the grid asks before it shows a cell's tooltip.
+    const auto hintAt = [g](int col, int row) {
+        QString hint;
+        bool canShow = true;
+        emit g->showHintCell(col, row, &hint, &canShow, nullptr);
+        return canShow ? hint : QString();
+    };
+    QCOMPARE(hintAt(Ch::RxFreq, 5), QStringLiteral("Outside the selected band range 400-470 MHz"));
+    QCOMPARE(hintAt(Ch::RxFreq, 6), QString());
+    // Clicked and left, it stays what it is.
+    rig.clickCell(Ch::RxFreq, 5);
+    rig.clickCell(Ch::Alias, 6);
+    QCOMPARE(rig.ch().text(5, Ch::RxFreq), QStringLiteral("145.50000"));
+    // Band 2 selected: the marks follow.
+    rig.doc.settings().setIndex(Setting::Band, 0);
+    QCOMPARE(g->effectiveBrush(Ch::RxFreq, 5).color, plain);
+    QCOMPARE(g->effectiveBrush(Ch::RxFreq, 6).color, marked);
+    QCOMPARE(hintAt(Ch::RxFreq, 6), QStringLiteral("Outside the selected band range 136-174 MHz"));
+}
+
+void TestChannelPage::emptyTransmitShowsTheReceiveFrequency() {
+    ChannelPageRig rig;
+    rig.makeChannel(2, QStringLiteral("438.50000"));
+    rig.makeChannel(3, QStringLiteral("438.50000"));
+    rig.ch().setText(3, Ch::TxFreq, QString());
+    // The darkest pixel of the cell: black text, grey text, or nothing on the background.
+    const auto darkest = [&rig](int row) {
+        const QImage image =
+            rig.grid()->viewport()->grab(rig.grid()->cellRect(Ch::TxFreq, row)).toImage();
+        int least = 255;
+        for (int y = 2; y < image.height() - 2; ++y)
+            for (int x = 2; x < image.width() - 2; ++x)
+                least = qMin(least, qGray(image.pixel(x, y)));
+        return least;
+    };
+    QVERIFY(darkest(2) < 64);
+    QVERIFY(darkest(3) >= 100 && darkest(3) <= 140);
+    QVERIFY(darkest(4) > 200);
+    QCOMPARE(rig.ch().text(3, Ch::TxFreq), QString());
 }
 
 void TestChannelPage::fillButtonPressAndRelease() {

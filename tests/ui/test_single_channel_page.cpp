@@ -67,7 +67,7 @@ private slots:
     void existingChannelLoads();
     void listsAndBoxesStoreTheirCells();
     void voxFollowsTheLinkMode();
-    void channelNumberNormalisesTheChannelLeft();
+    void channelNumberCommitsWhatWasTyped();
     void focusingAnEditNeverToggles();
     void codeThatIsNoIntegerStopsTheLoad();
     void languageKeepsTheSelections();
@@ -186,8 +186,9 @@ void TestSingleChannelPage::existingChannelLoads() {
     QVERIFY(c.dtmf->isChecked());
     QVERIFY(c.showAlias->isChecked());
     QVERIFY(!c.busy->isChecked());
-    // Loading rewrites the two-state cells as exact words and changes nothing else.
-    QCOMPARE(ch.text(12, Ch::Dtmf), QStringLiteral("ON"));
+    // Showing a channel changes no cell, not even a word the boxes cannot show exactly.
+    QCOMPARE(ch.text(12, Ch::Dtmf), QStringLiteral("on"));
+    QCOMPARE(ex.text(12, Ex::VoiceMode), QStringLiteral("scrambler"));
     QCOMPARE(ch.text(12, Ch::RxTone), QStringLiteral("D023I"));
     QCOMPARE(ch.text(12, Ch::Bandwidth), QStringLiteral("Narrow"));
 }
@@ -255,16 +256,19 @@ void TestSingleChannelPage::voxFollowsTheLinkMode() {
     QCOMPARE(rig.ex().text(8, Ex::Vox), QStringLiteral("ON"));
 }
 
-void TestSingleChannelPage::channelNumberNormalisesTheChannelLeft() {
+void TestSingleChannelPage::channelNumberCommitsWhatWasTyped() {
     ChannelPageRig rig;
     Controls c(rig);
     rig.makeChannel(5, QStringLiteral("440.00000"));
     rig.makeChannel(6, QStringLiteral("450.00000"));
+    // Outside the selected band, as a file or the radio may hold it: kept unless typed over.
+    rig.ch().setText(5, Ch::RxFreq, QStringLiteral("145.50000"));
     showPage(rig, 5);
-    rig.ch().setText(5, Ch::RxFreq, QStringLiteral("380"));
-    rig.ch().setText(5, Ch::TxFreq, QStringLiteral("430.0063"));
+    QTest::mouseClick(c.tx, Qt::LeftButton);
+    c.tx->selectAll();
+    ChannelPageRig::type(QStringLiteral("430.0063"));
     c.number->setValue(6);
-    QCOMPARE(rig.ch().text(5, Ch::RxFreq), QStringLiteral("400.00000"));
+    QCOMPARE(rig.ch().text(5, Ch::RxFreq), QStringLiteral("145.50000"));
     QCOMPARE(rig.ch().text(5, Ch::TxFreq), QStringLiteral("430.01000"));
     QCOMPARE(rig.page->editing().EditRow(), 6);
     QCOMPARE(c.rx->text(), QStringLiteral("450.00000"));
@@ -272,7 +276,7 @@ void TestSingleChannelPage::channelNumberNormalisesTheChannelLeft() {
     // A text that is no number keeps the page on its channel.
     QSignalSpy notices(rig.single, &SingleChannelPage::noticeRaised);
     QSignalSpy gridNotices(rig.page, &ChannelPage::noticeRaised);
-    rig.ch().setText(6, Ch::TxFreq, QStringLiteral("."));
+    rig.page->editing().typeIntoCell(Ch::TxFreq, 6, QStringLiteral("."));
     c.number->setValue(7);
     QCOMPARE(rig.page->editing().EditRow(), 6);
     QCOMPARE(c.number->value(), 6);
@@ -315,7 +319,7 @@ void TestSingleChannelPage::codeThatIsNoIntegerStopsTheLoad() {
     rig.ch().setText(3, Ch::RxTone, QStringLiteral("D023N"));
     rig.single->load();
     QCOMPARE(c.rxTone->currentText(), QStringLiteral("D023N"));
-    QCOMPARE(rig.ex().text(3, Ex::RxCode), QStringLiteral("53"));
+    QCOMPARE(rig.ex().text(3, Ex::RxCode), QStringLiteral("300"));
 }
 
 void TestSingleChannelPage::languageKeepsTheSelections() {

@@ -36,6 +36,7 @@ private slots:
     void threeLinesIntoOneRowWriteTheFirstOnly();
     void openPasteGrowsUpToTheCap();
     void clipboardKeysComeBeforeTheOwnersKeyDown();
+    void clipboardHandlersTakeOver();
     void exchangedRowsTakeTheirStripes();
     void insertedColumnShiftsTheColumnFont();
     void insertedRowShiftsCellsAndHints();
@@ -113,6 +114,39 @@ void TestGridStructure::clipboardKeysComeBeforeTheOwnersKeyDown() {
     QApplication::clipboard()->clear();
     QTest::keyClick(&grid, Qt::Key_Insert, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("keep\t\r\n"));
+}
+
+void TestGridStructure::clipboardHandlersTakeOver() {
+    AlignedStringGrid grid;
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QStringList texts;
+    QList<QRect> selections;
+    grid.setPasteHandler([&](const QString& text, const QRect& selection) {
+        texts << text;
+        selections << selection;
+    });
+    grid.setSelection(QRect(QPoint(2, 1), QPoint(3, 2)));
+    QApplication::clipboard()->setText(QStringLiteral("a\tb\r\n"));
+    QTest::keyClick(&grid, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(texts, QStringList(2, QStringLiteral("a\tb\r\n")));
+    QCOMPARE(selections, QList<QRect>(2, QRect(QPoint(2, 1), QPoint(3, 2))));
+    // The handler decides what lands; the grid wrote nothing.
+    QCOMPARE(grid.text(2, 1), QString());
+    QCOMPARE(grid.text(3, 1), QString());
+    grid.setPasteHandler(nullptr);
+    grid.paste();
+    QCOMPARE(grid.text(2, 1), QStringLiteral("a"));
+
+    // A cut puts the text on the clipboard and leaves the emptying to its handler.
+    QList<QRect> cuts;
+    grid.setCutHandler([&](const QRect& selection) { cuts << selection; });
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&grid, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(cuts, QList<QRect>{QRect(QPoint(2, 1), QPoint(3, 2))});
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\tb\t\r\n\t\t\r\n"));
+    QCOMPARE(grid.text(2, 1), QStringLiteral("a"));
 }
 
 void TestGridStructure::exchangedRowsTakeTheirStripes() {
