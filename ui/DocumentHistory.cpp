@@ -1,5 +1,8 @@
 #include "ui/DocumentHistory.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLineEdit>
 #include <QUndoCommand>
 #include <algorithm>
 
@@ -40,18 +43,38 @@ DocumentHistory::DocumentHistory(ConfigDocument& document, QObject* parent)
                              static_cast<TextTable*>(&document.extras())})
         connect(table, &TextTable::dataChanged, this, &DocumentHistory::onChanged);
     connect(&document.settings(), &RadioSettings::changed, this, &DocumentHistory::onChanged);
+    // Leaving a field ends its typing; the change that follows is the next action.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (!(m_actionRunning && m_actionRunning()))
+            commitPending();
+    });
 }
 
 void DocumentHistory::onChanged() {
     if (m_quiet > 0)
         return;
     m_pending = true;
+    m_markStale = true;
     if (!m_timer.isActive())
         m_timer.start(0);
 }
 
+bool DocumentHistory::actionGoesOn() const {
+    if (m_actionRunning && m_actionRunning())
+        return true;
+    const QWidget* focus = QApplication::focusWidget();
+    return focus &&
+           (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus) ||
+            qobject_cast<const QAbstractSpinBox*>(focus->parentWidget()));
+}
+
 void DocumentHistory::onTimer() {
-    if (m_actionRunning && m_actionRunning()) {
+    if (actionGoesOn()) {
+        // The mark shows the change at once; the step waits for the action's end.
+        if (m_markStale) {
+            m_markStale = false;
+            updateModified(m_document.snapshot());
+        }
         m_timer.start(kActionPollInterval);
         return;
     }
@@ -63,9 +86,12 @@ void DocumentHistory::commitPending() {
     if (!m_pending)
         return;
     m_pending = false;
+    m_markStale = false;
     Stamped now = current();
-    if (now.snapshot == m_base.snapshot)
+    if (now.snapshot == m_base.snapshot) {
+        updateModified();
         return;
+    }
     Stamped before = std::move(m_base);
     m_base = now;
     m_stack.push(new Step(*this, std::move(before), std::move(now)));
@@ -149,7 +175,11 @@ void DocumentHistory::bringToLanguage(Stamped& state) const {
 }
 
 void DocumentHistory::updateModified() {
-    const bool modified = m_base.snapshot != m_saved.snapshot;
+    updateModified(m_base.snapshot);
+}
+
+void DocumentHistory::updateModified(const ConfigDocument::Snapshot& now) {
+    const bool modified = now != m_saved.snapshot;
     if (modified == m_modified)
         return;
     m_modified = modified;

@@ -11,8 +11,10 @@ namespace rq {
 
 // Undo and redo of the document, and whether it differs from what was last loaded, saved, read
 // or made new. It watches the document's change announcements instead of the editors: the
-// changes of one user action (everything up to the next turn of the event loop) become one step
-// holding the document before and after, so no editor needs to know about it.
+// changes of one user action become one step holding the document before and after, so no
+// editor needs to know about it. An action ends at the next turn of the event loop, unless the
+// keyboard is in a text or number field (typing goes on until the focus moves) or a held button
+// still runs.
 class DocumentHistory : public QObject {
     Q_OBJECT
 public:
@@ -61,10 +63,12 @@ private:
 
     void onChanged();
     void onTimer();
+    bool actionGoesOn() const;
     void apply(Stamped& state);
     Stamped current() const { return {m_document.snapshot(), m_language}; }
     void bringToLanguage(Stamped& state) const;
     void updateModified();
+    void updateModified(const ConfigDocument::Snapshot& now);
 
     ConfigDocument& m_document;
     QUndoStack m_stack;
@@ -75,6 +79,7 @@ private:
     int m_language = 0;
     int m_quiet = 0;
     bool m_pending = false;
+    bool m_markStale = false; // changed since the modified mark was last worked out
     bool m_modified = false;
 };
 

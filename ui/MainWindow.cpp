@@ -162,6 +162,8 @@ MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirec
 MainWindow::~MainWindow() {
     if (!m_appSettingsSaved)
         saveAppSettings(nullptr);
+    // It looks at the pages on every move of the focus, and the pages go now.
+    delete m_history;
     delete m_language;
     // The windows and pages view the document: they go while it still exists.
     delete m_link;
