@@ -5,13 +5,9 @@
 #include <QLineEdit>
 #include <QUndoCommand>
 #include <algorithm>
+#include <utility>
 
 namespace rq {
-
-namespace {
-// How often a step still being gathered looks again whether its action has ended.
-constexpr int kActionPollInterval = 50;
-} // namespace
 
 // One user action: the document before and after it. Pushed after the action has happened, so
 // the first redo has nothing to do.
@@ -43,10 +39,13 @@ DocumentHistory::DocumentHistory(ConfigDocument& document, QObject* parent)
                              static_cast<TextTable*>(&document.extras())})
         connect(table, &TextTable::dataChanged, this, &DocumentHistory::onChanged);
     connect(&document.settings(), &RadioSettings::changed, this, &DocumentHistory::onChanged);
-    // Leaving a field ends its typing; the change that follows is the next action.
+    // Leaving a field ends its typing, together with what the same event does after the move
+    // (a typed frequency is normalised once the grid has the focus).
     connect(qApp, &QApplication::focusChanged, this, [this] {
-        if (!(m_actionRunning && m_actionRunning()))
-            commitPending();
+        if (!m_pending)
+            return;
+        m_focusMoved = true;
+        m_timer.start(0);
     });
 }
 
@@ -59,9 +58,7 @@ void DocumentHistory::onChanged() {
         m_timer.start(0);
 }
 
-bool DocumentHistory::actionGoesOn() const {
-    if (m_actionRunning && m_actionRunning())
-        return true;
+bool DocumentHistory::typing() const {
     const QWidget* focus = QApplication::focusWidget();
     return focus &&
            (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus) ||
@@ -69,7 +66,8 @@ bool DocumentHistory::actionGoesOn() const {
 }
 
 void DocumentHistory::onTimer() {
-    if (actionGoesOn()) {
+    const bool focusMoved = std::exchange(m_focusMoved, false);
+    if ((m_actionRunning && m_actionRunning()) || (!focusMoved && typing())) {
         // The mark shows the change at once; the step waits for the action's end.
         if (m_markStale) {
             m_markStale = false;
@@ -87,6 +85,7 @@ void DocumentHistory::commitPending() {
         return;
     m_pending = false;
     m_markStale = false;
+    m_focusMoved = false;
     Stamped now = current();
     if (now.snapshot == m_base.snapshot) {
         updateModified();

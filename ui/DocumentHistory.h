@@ -19,6 +19,8 @@ class DocumentHistory : public QObject {
     Q_OBJECT
 public:
     static constexpr int kUndoLimit = 100;
+    // How often a step still being gathered looks again whether its action has ended.
+    static constexpr int kActionPollInterval = 50;
 
     explicit DocumentHistory(ConfigDocument& document, QObject* parent = nullptr);
 
@@ -63,7 +65,7 @@ private:
 
     void onChanged();
     void onTimer();
-    bool actionGoesOn() const;
+    bool typing() const;
     void apply(Stamped& state);
     Stamped current() const { return {m_document.snapshot(), m_language}; }
     void bringToLanguage(Stamped& state) const;
@@ -79,7 +81,8 @@ private:
     int m_language = 0;
     int m_quiet = 0;
     bool m_pending = false;
-    bool m_markStale = false; // changed since the modified mark was last worked out
+    bool m_markStale = false;  // changed since the modified mark was last worked out
+    bool m_focusMoved = false; // the action ends with the event that moved the focus
     bool m_modified = false;
 };
 

@@ -556,6 +556,8 @@ void MainWindow::importCsv() {
     showPage(ChannelsPage);
     if (!m_hosted->commitAndHideEditors())
         return;
+    if (!settleUnsavedChanges())
+        return;
     const QString caption = commandCaption(QStringLiteral("ImportCsv1"));
     const QString path = askFileName(caption, false, FileKind::ChannelList);
     if (path.isEmpty())
