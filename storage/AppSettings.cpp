@@ -146,8 +146,10 @@ bool AppSettings::save(const QString& path, const RadioSettings& settings, QStri
         const QByteArray name = "com" + QByteArray::number(port);
         ini.setValue(key("ports", name.constData()), devicePath(port));
     }
-    for (int i = 1; i <= kRecentFileCount; ++i)
-        ini.setValue(recentKey(i), m_recentFiles.value(i - 1));
+    // A shorter list leaves no older names behind.
+    ini.remove(QStringLiteral("recent"));
+    for (int i = 1; i <= m_recentFiles.size(); ++i)
+        ini.setValue(recentKey(i), m_recentFiles.at(i - 1));
     // Item keys beyond the count, left from an earlier run, stay and are ignored.
     for (const BandListKeys& list : kBandLists) {
         const QStringList items = settings.items(list.id);
