@@ -299,6 +299,7 @@ private slots:
     void recentFiles();
     void undoAndRedoEachKindOfChange_data();
     void undoAndRedoEachKindOfChange();
+    void stepsFollowALanguageSwitch();
 };
 
 void TestHistory::titleSaveAndSaveAs() {
@@ -549,6 +550,43 @@ void TestHistory::undoAndRedoEachKindOfChange() {
     QVERIFY(w.document().snapshot() == after);
     QCOMPARE(c.view(w), viewAfter);
     QVERIFY(!action(&w, "Redo1")->isEnabled());
+}
+
+// Steps taken in one language come back in the language of the moment: the words in the cells
+// and the items of the lists, not those they were taken in.
+void TestHistory::stepsFollowALanguageSwitch() {
+    UiFixture f;
+    f.writeIni(kIni);
+    auto w = f.start();
+    const QUndoStack& steps = w->history().stack();
+    typeFrequency(*w, 1, QStringLiteral("438.5"));
+    QTRY_COMPARE(steps.count(), 1);
+    clickCell(*w, Ch::ScanAdd, 1);
+    QTRY_COMPARE(steps.count(), 2);
+    action(w.get(), "N5")->trigger();
+    auto* apo = onPage<QComboBox>(*w, "bsSkinTabSheet2", "bsSkinComboBox1");
+    apo->setFocus();
+    QTest::keyClick(apo, Qt::Key_Down);
+    QTRY_COMPARE(steps.count(), 3);
+
+    action(w.get(), "Chinese1")->trigger();
+    QCOMPARE(steps.count(), 3);
+    const RadioSettings::State chinese = w->document().settings().state();
+    QStringList apoItems;
+    for (int i = 0; i < apo->count(); ++i)
+        apoItems += apo->itemText(i);
+
+    action(w.get(), "Undo1")->trigger();
+    QCOMPARE(apo->currentIndex(), 0);
+    action(w.get(), "Undo1")->trigger();
+    QCOMPARE(grid(*w)->text(Ch::ScanAdd, 1), QStringLiteral("启用"));
+    QCOMPARE(grid(*w)->text(Ch::Power, 1), QStringLiteral("高功率"));
+    QCOMPARE(w->document().settings().items(Setting::Apo), apoItems);
+    action(w.get(), "Redo1")->trigger();
+    action(w.get(), "Redo1")->trigger();
+    QCOMPARE(grid(*w)->text(Ch::ScanAdd, 1), QStringLiteral("禁用"));
+    QVERIFY(w->document().settings().state() == chinese);
+    QCOMPARE(apo->currentIndex(), 1);
 }
 
 QTEST_MAIN(TestHistory)
