@@ -623,9 +623,6 @@ void MainWindow::transferRadio(LinkDirection direction) {
     showPage(ChannelsPage);
     if (!m_hosted->commitAndHideEditors())
         return;
-    const bool reading = direction == LinkDirection::Read;
-    if (reading && !settleUnsavedChanges())
-        return;
     const QString device = m_appSettings.devicePath(m_appSettings.port());
     if (!m_ports.probe(device).ok) {
         const TextSlots& t = m_document.texts();
@@ -633,6 +630,9 @@ void MainWindow::transferRadio(LinkDirection direction) {
                           t.TextPortError + QStringLiteral("\n(") + device + QLatin1Char(')'));
         return;
     }
+    const bool reading = direction == LinkDirection::Read;
+    if (reading && !settleUnsavedChanges())
+        return;
     const QString caption = withoutMnemonic(
         m_menu->action(reading ? QStringLiteral("gs1") : QStringLiteral("N2"))->text());
     const auto* startButton = findChild<QPushButton*>(reading ? QStringLiteral("bsSkinButton8")
