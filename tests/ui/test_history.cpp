@@ -1,6 +1,8 @@
 #include "UiTestSupport.h"
 
 #include "document/ConfigDocument.h"
+#include "document/LanguageTable.h"
+#include "document/TextIds.h"
 #include "radio/SimulatedRadio.h"
 #include "radio/SimulatedRadioPort.h"
 #include "ui/DocumentHistory.h"
@@ -10,6 +12,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -300,6 +303,8 @@ private slots:
     void undoAndRedoEachKindOfChange_data();
     void undoAndRedoEachKindOfChange();
     void stepsFollowALanguageSwitch();
+    void questionSpeaksTheLanguage_data();
+    void questionSpeaksTheLanguage();
 };
 
 void TestHistory::titleSaveAndSaveAs() {
@@ -587,6 +592,50 @@ void TestHistory::stepsFollowALanguageSwitch() {
     QCOMPARE(grid(*w)->text(Ch::ScanAdd, 1), QStringLiteral("禁用"));
     QVERIFY(w->document().settings().state() == chinese);
     QCOMPARE(apo->currentIndex(), 1);
+}
+
+void TestHistory::questionSpeaksTheLanguage_data() {
+    QTest::addColumn<int>("key"); // 0: a click on the discard button
+    QTest::addColumn<int>("answer");
+    QTest::newRow("escape") << int(Qt::Key_Escape) << int(Answer::Cancel);
+    QTest::newRow("enter") << int(Qt::Key_Return) << int(Answer::Save);
+    QTest::newRow("discard button") << 0 << int(Answer::Discard);
+}
+
+// The question itself, shown and answered as a user would.
+void TestHistory::questionSpeaksTheLanguage() {
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    ConfigDocument doc;
+    const auto chinese =
+        LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), QStringLiteral("chinese"));
+    QVERIFY(chinese);
+    doc.applyLanguage(*chinese);
+    QStringList buttons;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        QPushButton* discard = nullptr;
+        for (QPushButton* b : box->findChildren<QPushButton*>()) {
+            buttons += b->text();
+            if (b->text() == chinese->text(textid::kDiscardChanges))
+                discard = b;
+        }
+        if (key == 0)
+            QTest::mouseClick(discard, Qt::LeftButton);
+        else
+            QTest::keyClick(box, Qt::Key(key));
+    });
+    QCOMPARE(int(UnsavedChangesPrompt::ask(nullptr, doc, QStringLiteral("plan.q42"))), answer);
+    QCOMPARE(text, chinese->text(textid::kUnsavedPrompt).arg(QStringLiteral("plan.q42")));
+    buttons.sort();
+    QStringList expected{chinese->text(textid::kSaveChanges),
+                         chinese->text(textid::kDiscardChanges),
+                         chinese->text(textid::kCancelAction)};
+    expected.sort();
+    QCOMPARE(buttons, expected);
 }
 
 QTEST_MAIN(TestHistory)
