@@ -340,6 +340,9 @@ void TestHistory::titleSaveAndSaveAs() {
     QCOMPARE(w->windowTitle(), QStringLiteral("plan.q42 — RQ-7200S"));
     QTest::keyClick(grid(*w), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(w->windowTitle(), QStringLiteral("plan.q42* — RQ-7200S"));
+    QTest::keyClick(grid(*w), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(grid(*w), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w->windowTitle(), QStringLiteral("plan.q42* — RQ-7200S"));
     {
         FileAnswers answers;
         QTest::keyClick(grid(*w), Qt::Key_S, Qt::ControlModifier);
@@ -372,7 +375,12 @@ void TestHistory::titleSaveAndSaveAs() {
 
     action(w.get(), "Chinese1")->trigger();
     w->document().settings().setOn(Setting::Beep, !w->document().settings().isOn(Setting::Beep));
-    action(w.get(), "fsef1")->trigger(); // answered by dropping the changes
+    {
+        FileAnswers cancel;
+        QTest::keyClick(grid(*w), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(cancel.titles.size(), 1);
+    }
+    QTest::keyClick(grid(*w), Qt::Key_N, Qt::ControlModifier); // the changes are dropped
     QTRY_COMPARE(w->windowTitle(), QStringLiteral("RQ-7200S"));
     w->document().settings().setOn(Setting::Beep, !w->document().settings().isOn(Setting::Beep));
     QTRY_COMPARE(w->windowTitle(), QStringLiteral("未命名* — RQ-7200S"));
