@@ -30,6 +30,17 @@ constexpr int kPasteRefused = 263;         // %1 count, %2 the cells
 constexpr int kImportRefusedSummary = 280;
 
 // 320-349: unsaved changes, undo and redo.
+constexpr int kUntitled = 320;
+constexpr int kUnsavedTitle = 321;
+constexpr int kUnsavedPrompt = 322;
+constexpr int kSaveChanges = 323;
+constexpr int kDiscardChanges = 324;
+constexpr int kCancelAction = 325;
+constexpr int kSaveAs = 326;
+constexpr int kRecentFiles = 327;
+constexpr int kEditMenu = 328;
+constexpr int kUndo = 329;
+constexpr int kRedo = 330;
 
 // 350-449: dialogs, help, about, ports.
 

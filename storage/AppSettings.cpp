@@ -64,6 +64,10 @@ bool unparsable(const QString& path) {
     return ini.status() == QSettings::FormatError;
 }
 
+QString recentKey(int i) {
+    return QStringLiteral("recent/file") + QString::number(i);
+}
+
 } // namespace
 
 QString AppSettings::locate(const QString& executableDir, const QString& userConfigDir) {
@@ -104,6 +108,14 @@ AppSettings::Start AppSettings::loadOrStart(const QString& path, const QString& 
 AppSettings::AppSettings() {
     for (int port = 1; port <= kPortCount; ++port)
         m_devices.insert(port, defaultDevicePath(port));
+}
+
+void AppSettings::setRecentFiles(const QStringList& files) {
+    m_recentFiles.clear();
+    for (const QString& file : files) {
+        if (!file.isEmpty() && m_recentFiles.size() < kRecentFileCount)
+            m_recentFiles += file;
+    }
 }
 
 void AppSettings::setPort(int port) {
@@ -153,6 +165,11 @@ bool AppSettings::load(const QString& path, RadioSettings& settings, QString* er
         setDevicePath(port, readString(ini, key("ports", name.constData()), QString()));
     }
 
+    QStringList recent;
+    for (int i = 1; i <= kRecentFileCount; ++i)
+        recent += readString(ini, recentKey(i), QString());
+    setRecentFiles(recent);
+
     for (const BandListKeys& list : kBandLists) {
         const int count = qBound(0, readInt(ini, key(list.section, list.count), 0), kMaxBandItems);
         QStringList items;
@@ -176,6 +193,10 @@ bool AppSettings::save(const QString& path, const RadioSettings& settings, QStri
         const QByteArray name = "com" + QByteArray::number(port);
         ini.setValue(key("ports", name.constData()), devicePath(port));
     }
+    // A shorter list leaves no older names behind.
+    ini.remove(QStringLiteral("recent"));
+    for (int i = 1; i <= m_recentFiles.size(); ++i)
+        ini.setValue(recentKey(i), m_recentFiles.at(i - 1));
     // Item keys beyond the count, left from an earlier run, stay and are ignored.
     for (const BandListKeys& list : kBandLists) {
         const QStringList items = settings.items(list.id);

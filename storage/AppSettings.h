@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace rq {
 
@@ -15,6 +16,7 @@ public:
     static constexpr int kSingleWire = 12;
     static constexpr int kTwoWire = 13;
     static constexpr int kSkinCount = 3;
+    static constexpr int kRecentFileCount = 8;
 
     // How loadOrStart found the file.
     struct Start {
@@ -62,12 +64,18 @@ public:
     void setDevicePath(int port, const QString& device);
     static QString defaultDevicePath(int port);
 
+    // The configuration files opened or saved last, newest first; empty names are dropped and
+    // the list is cut to kRecentFileCount.
+    QStringList recentFiles() const { return m_recentFiles; }
+    void setRecentFiles(const QStringList& files);
+
 private:
     int m_port = 1;
     int m_linkMode = kTwoWire;
     int m_skin = 1;
     bool m_fastLink = false;
     QMap<int, QString> m_devices;
+    QStringList m_recentFiles;
 };
 
 } // namespace rq

@@ -24,10 +24,16 @@ const MenuEntry kMenu[] = {
     {"fefs1",     "fsef1",     "新建(&N)",      Kind::Item},
     {"fefs1",     "rsgg1",     "打开(&O)",      Kind::Item},
     {"fefs1",     "segs1",     "保存(&S)",      Kind::Item},
+    {"fefs1",     "SaveAs1",   "另存为(&A)...", Kind::Item},
     {"fefs1",     "ImportCsv1", "导入CSV...",   Kind::Item},
     {"fefs1",     "ExportCsv1", "导出CSV...",   Kind::Item},
     {"fefs1",     "N1",        nullptr,         Kind::Separator},
+    {"fefs1",     "Recent1",   "最近的文件(&R)", Kind::Menu},
+    {"fefs1",     "RecentEnd1", nullptr,        Kind::Separator},
     {"fefs1",     "E1",        "退出(&E)",      Kind::Item},
+    {nullptr,     "History1",  "编辑(&E)",      Kind::Menu},
+    {"History1",  "Undo1",     "撤销(&U)",      Kind::Item},
+    {"History1",  "Redo1",     "重做(&R)",      Kind::Item},
     {nullptr,     "sgse1",     "编辑(&P)",      Kind::Menu},
     {"sgse1",     "gs1",       "频率读出(&R)",  Kind::Item},
     {"sgse1",     "N2",        "频率写入(&W)",  Kind::Item},
@@ -62,6 +68,21 @@ const MenuEntry kMenu[] = {
     {"H1",        "H2",        "帮助(&H)...",   Kind::Item},
     {"H1",        "A1",        "关于(&A)...",   Kind::Item},
 };
+
+struct Shortcut {
+    const char* name;
+    QKeyCombination keys;
+    QKeyCombination alternative; // none when empty
+};
+
+const Shortcut kShortcuts[] = {
+    {"fsef1",   Qt::CTRL | Qt::Key_N,            {}},
+    {"rsgg1",   Qt::CTRL | Qt::Key_O,            {}},
+    {"segs1",   Qt::CTRL | Qt::Key_S,            {}},
+    {"SaveAs1", Qt::CTRL | Qt::SHIFT | Qt::Key_S, {}},
+    {"Undo1",   Qt::CTRL | Qt::Key_Z,            {}},
+    {"Redo1",   Qt::CTRL | Qt::Key_Y,            Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+};
 // clang-format on
 
 } // namespace
@@ -91,6 +112,12 @@ MainMenu::MainMenu(QMenuBar* bar) : QObject(bar) {
             group->addAction(action);
         }
         m_actions.insert(name, action);
+    }
+    for (const Shortcut& s : kShortcuts) {
+        QList<QKeySequence> keys{QKeySequence(s.keys)};
+        if (s.alternative.key() != Qt::Key_unknown)
+            keys += QKeySequence(s.alternative);
+        m_actions.value(QString::fromLatin1(s.name))->setShortcuts(keys);
     }
 }
 

@@ -4,8 +4,11 @@
 #include "storage/ConfigurationFile.h"
 #include "storage/CsvChannelFile.h"
 #include "ui/AboutBox.h"
+#include "ui/AutoFill.h"
 #include "ui/BandsPage.h"
 #include "ui/CallListGrid.h"
+#include "ui/ChannelPage.h"
+#include "ui/DocumentHistory.h"
 #include "ui/DtmfPage.h"
 #include "ui/FunctionOptionsPage.h"
 #include "ui/HostedPages.h"
@@ -16,6 +19,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/SideKeysPage.h"
 #include "ui/SkinStyles.h"
+#include "ui/UnsavedChangesPrompt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,9 +57,10 @@ struct FileDialogKind {
 
 // By MainWindow::FileKind.
 const FileDialogKind kFileKinds[] = {
-    {QStringLiteral("PRW-207  文件 (*.q42)"), QString(), QFileDialog::DontConfirmOverwrite},
+    {QStringLiteral("PRW-207  文件 (*.q42)"), QStringLiteral("q42"), {}},
     {QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"), {}},
 };
+const QString kCaption = QStringLiteral("RQ-7200S");
 const QString kStatusBlanks = QStringLiteral("     ");
 
 struct ToolButton {
@@ -124,7 +129,7 @@ MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirec
       m_languageDirectory(languageDirectory.isEmpty() ? QCoreApplication::applicationDirPath()
                                                       : languageDirectory) {
     setObjectName(QStringLiteral("form1"));
-    setWindowTitle(QStringLiteral("RQ-7200S"));
+    setWindowTitle(kCaption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/radio.png")));
     setAcceptDrops(true);
     resize(798, 596);
@@ -133,6 +138,10 @@ MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirec
     buildToolBar();
     buildPages();
     buildStatusBar();
+    m_history = new DocumentHistory(m_document, this);
+    // The fill button held down is one action, however many channels it makes.
+    if (auto* channels = qobject_cast<ChannelPage*>(m_hosted->channelPage()))
+        m_history->setActionRunning([channels] { return channels->autoFill().isRunning(); });
 
     FormCreate();
 
@@ -157,6 +166,8 @@ MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirec
 MainWindow::~MainWindow() {
     if (!m_appSettingsSaved)
         saveAppSettings(nullptr);
+    // It looks at the pages on every move of the focus, and the pages go now.
+    delete m_history;
     delete m_language;
     // The windows and pages view the document: they go while it still exists.
     delete m_link;
@@ -256,6 +267,9 @@ void MainWindow::FormShow() {
         m_document.channels().setText(r, ChannelTable::More, QStringLiteral(">>"));
     showPage(ChannelsPage);
     m_dtmfPage->showSystemPage();
+    // What the window starts with is no change of the user's.
+    m_history->replace([] {});
+    updateTitle();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -272,6 +286,10 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!settleUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
     QString error;
     if (!saveAppSettings(&error))
         notifyError(error);
@@ -288,6 +306,9 @@ void MainWindow::connectCommands() {
         {"fsef1", [this] { newDocument(); }},
         {"rsgg1", [this] { openFile(); }},
         {"segs1", [this] { saveFile(); }},
+        {"SaveAs1", [this] { saveFileAs(); }},
+        {"Undo1", [this] { undoOrRedo(true); }},
+        {"Redo1", [this] { undoOrRedo(false); }},
         {"ImportCsv1", [this] { importCsv(); }},
         {"ExportCsv1", [this] { exportCsv(); }},
         {"E1", [this] { close(); }},
@@ -321,8 +342,25 @@ void MainWindow::connectCommands() {
     connect(m_menu->action(QStringLiteral("FastLink1")), &QAction::toggled, this,
             [this](bool on) { m_appSettings.setFastLink(on); });
     connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
-    connect(&m_document.settings(), &RadioSettings::captionChangeRequested, this,
-            [this] { setWindowTitle(FullVersionCaption()); });
+    connect(&m_document.settings(), &RadioSettings::captionChangeRequested, this, [this] {
+        m_fullCaption = true;
+        updateTitle();
+    });
+    connect(m_history, &DocumentHistory::modifiedChanged, this, &MainWindow::updateTitle);
+    // The single-channel page shows a channel only when told to.
+    connect(m_history, &DocumentHistory::restored, m_hosted, &HostedPages::channelsRead);
+    QUndoStack& steps = m_history->stack();
+    QAction* undo = m_menu->action(QStringLiteral("Undo1"));
+    QAction* redo = m_menu->action(QStringLiteral("Redo1"));
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(&steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(&steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(&m_document, &ConfigDocument::languageApplied, this, [this] {
+        retitleHistoryItems();
+        updateTitle();
+    });
+    connect(m_link, &LinkWindow::channelsRead, this, [this] { m_readCompleted = true; });
     connect(m_hosted, &HostedPages::noticeRaised, this, &MainWindow::notifyError);
     connect(m_hosted, &HostedPages::statusReported, m_status,
             [this](const QString& text) { m_status->setText(kStatusBlanks + text); });
@@ -349,6 +387,7 @@ void MainWindow::loadAppSettings() {
     chooseLinkMode(m_appSettings.linkMode());
     chooseSkin(m_appSettings.skin());
     m_menu->action(QStringLiteral("FastLink1"))->setChecked(m_appSettings.fastLink());
+    rebuildRecentMenu();
 }
 
 bool MainWindow::saveAppSettings(QString* error) {
@@ -356,32 +395,86 @@ bool MainWindow::saveAppSettings(QString* error) {
 }
 
 void MainWindow::ApplyLanguage(const QString& baseName) {
-    m_language->apply(m_languageDirectory, baseName);
+    m_history->switchLanguage([&] { m_language->apply(m_languageDirectory, baseName); });
 }
 
 void MainWindow::newDocument() {
     m_dtmfPage->callList()->hideEditor();
     m_hosted->hideToneEditor();
+    // Changes that were not saved get the three-way question instead of the confirmation.
+    if (m_history->isModified()) {
+        if (settleUnsavedChanges())
+            resetDocument();
+        return;
+    }
     const TextSlots& t = m_document.texts();
     m_message->ask(t.TextConfirmTitle, t.TextConfirmPrompt, MessageMode::NewDocument);
 }
 
 void MainWindow::resetDocument() {
-    m_document.ResetDocument();
-    m_hosted->afterReset();
+    m_history->replace([this] {
+        m_document.ResetDocument();
+        m_hosted->afterReset();
+    });
+    m_filePath.clear();
+    updateTitle();
+}
+
+bool MainWindow::settleUnsavedChanges() {
+    if (!m_history->isModified())
+        return true;
+    const QString name = m_filePath.isEmpty() ? m_document.text(textid::kUntitled)
+                                              : QFileInfo(m_filePath).fileName();
+    switch (UnsavedChangesPrompt::ask(this, m_document, name)) {
+    case UnsavedChangesPrompt::Save:
+        return saveFile();
+    case UnsavedChangesPrompt::Discard:
+        return true;
+    case UnsavedChangesPrompt::Cancel:
+        break;
+    }
+    return false;
 }
 
 void MainWindow::openFile() {
     showPage(ChannelsPage);
-    if (!m_hosted->commitAndHideEditors())
+    if (!m_hosted->commitAndHideEditors() || !settleUnsavedChanges())
         return;
     const QString path = askFileName(QStringLiteral("打开"), false);
-    if (path.isEmpty())
+    if (!path.isEmpty())
+        loadFile(path, false);
+}
+
+void MainWindow::openRecentFile(const QString& path) {
+    showPage(ChannelsPage);
+    if (!m_hosted->commitAndHideEditors() || !settleUnsavedChanges())
         return;
-    const ConfigurationResult result = LoadConfiguration(m_document, path);
+    if (!QFileInfo::exists(path)) {
+        // Gone since: it leaves the list.
+        QStringList recent = m_appSettings.recentFiles();
+        recent.removeAll(path);
+        m_appSettings.setRecentFiles(recent);
+        rebuildRecentMenu();
+    }
+    loadFile(path, false);
+}
+
+void MainWindow::loadFile(const QString& path, bool sayWrongHeader) {
+    ConfigurationResult result;
+    // A load that fails halfway is a change like any other, to be undone.
+    m_history->runAsOneStep([&] { result = LoadConfiguration(m_document, path); });
     if (result.captionChanged)
-        setWindowTitle(FullVersionCaption());
-    if (result.status == ConfigurationResult::Failed)
+        m_fullCaption = true;
+    if (result.ok()) {
+        m_history->replace([] {});
+        m_filePath = path;
+        rememberRecentFile(path);
+    }
+    updateTitle();
+    if (result.status == ConfigurationResult::WrongHeader && sayWrongHeader)
+        notifyError(m_document.text(textid::kNotConfigurationFile)
+                        .arg(QDir::toNativeSeparators(path)));
+    else if (result.status == ConfigurationResult::Failed)
         notifyError(result.message);
 }
 
@@ -397,15 +490,9 @@ void MainWindow::openPath(const QString& path) {
         return;
     }
     showPage(ChannelsPage);
-    if (!m_hosted->commitAndHideEditors())
+    if (!m_hosted->commitAndHideEditors() || !settleUnsavedChanges())
         return;
-    const ConfigurationResult result = LoadConfiguration(m_document, path);
-    if (result.captionChanged)
-        setWindowTitle(FullVersionCaption());
-    if (result.status == ConfigurationResult::WrongHeader)
-        notifyError(m_document.text(textid::kNotConfigurationFile).arg(shown));
-    else if (result.status == ConfigurationResult::Failed)
-        notifyError(result.message);
+    loadFile(path, true);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -425,16 +512,99 @@ void MainWindow::dropEvent(QDropEvent* event) {
         this, [this, path] { openPath(path); }, Qt::QueuedConnection);
 }
 
-void MainWindow::saveFile() {
+bool MainWindow::saveFile() {
+    if (m_filePath.isEmpty())
+        return saveFileAs();
     showPage(ChannelsPage);
     if (!m_hosted->commitAndHideEditors())
-        return;
-    const QString path = askFileName(QStringLiteral("保存"), true);
+        return false;
+    return saveTo(m_filePath);
+}
+
+bool MainWindow::saveFileAs() {
+    showPage(ChannelsPage);
+    if (!m_hosted->commitAndHideEditors())
+        return false;
+    QString path = askFileName(QStringLiteral("保存"), true);
     if (path.isEmpty())
-        return;
+        return false;
+    // Without it the file would not show in the open dialog.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".q42");
+    return saveTo(path);
+}
+
+bool MainWindow::saveTo(const QString& path) {
     const ConfigurationResult result = SaveConfiguration(m_document, path);
-    if (result.status == ConfigurationResult::Failed)
+    if (result.status == ConfigurationResult::Failed) {
         notifyError(result.message);
+        return false;
+    }
+    m_history->markSaved();
+    m_filePath = path;
+    rememberRecentFile(path);
+    updateTitle();
+    return true;
+}
+
+void MainWindow::undoOrRedo(bool undo) {
+    m_dtmfPage->callList()->hideEditor();
+    if (!m_hosted->commitAndHideEditors())
+        return;
+    if (undo)
+        m_history->undo();
+    else
+        m_history->redo();
+}
+
+void MainWindow::updateTitle() {
+    const QString caption = m_fullCaption ? FullVersionCaption() : kCaption;
+    const bool modified = m_history->modifiedSoFar();
+    if (m_filePath.isEmpty() && !modified) {
+        setWindowTitle(caption);
+        return;
+    }
+    const QString name = m_filePath.isEmpty() ? m_document.text(textid::kUntitled)
+                                              : QFileInfo(m_filePath).fileName();
+    setWindowTitle(name + (modified ? QStringLiteral("*") : QString()) + QStringLiteral(" — ") +
+                   caption);
+}
+
+void MainWindow::rememberRecentFile(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList recent = m_appSettings.recentFiles();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    m_appSettings.setRecentFiles(recent);
+    rebuildRecentMenu();
+}
+
+void MainWindow::rebuildRecentMenu() {
+    QMenu* menu = m_menu->menu(QStringLiteral("Recent1"));
+    menu->clear();
+    const QStringList recent = m_appSettings.recentFiles();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString path = recent.at(i);
+        QAction* item = menu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        item->setObjectName(QStringLiteral("Recent1_%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+    }
+    menu->setEnabled(!recent.isEmpty());
+}
+
+void MainWindow::retitleHistoryItems() {
+    struct Item {
+        const char* name;
+        int id;
+    };
+    const Item actions[] = {
+        {"SaveAs1", textid::kSaveAs}, {"Undo1", textid::kUndo}, {"Redo1", textid::kRedo}};
+    for (const Item& a : actions)
+        m_menu->action(QString::fromLatin1(a.name))->setText(m_document.text(a.id));
+    const Item menus[] = {{"Recent1", textid::kRecentFiles}, {"History1", textid::kEditMenu}};
+    for (const Item& m : menus)
+        m_menu->menu(QString::fromLatin1(m.name))->setTitle(m_document.text(m.id));
 }
 
 // The channel list goes into the document as it is, like a radio read: its band and raster
@@ -443,11 +613,14 @@ void MainWindow::importCsv() {
     showPage(ChannelsPage);
     if (!m_hosted->commitAndHideEditors())
         return;
+    if (!settleUnsavedChanges())
+        return;
     const QString caption = commandCaption(QStringLiteral("ImportCsv1"));
     const QString path = askFileName(caption, false, FileKind::ChannelList);
     if (path.isEmpty())
         return;
-    const CsvFileResult result = CsvChannelFile::importFile(path, m_document);
+    CsvFileResult result;
+    m_history->runAsOneStep([&] { result = CsvChannelFile::importFile(path, m_document); });
     if (!result.ok) {
         notifyError(result.error);
         return;
@@ -524,6 +697,8 @@ void MainWindow::transferRadio(LinkDirection direction) {
         return;
     }
     const bool reading = direction == LinkDirection::Read;
+    if (reading && !settleUnsavedChanges())
+        return;
     const QString caption = withoutMnemonic(
         m_menu->action(reading ? QStringLiteral("gs1") : QStringLiteral("N2"))->text());
     const auto* startButton = findChild<QPushButton*>(reading ? QStringLiteral("bsSkinButton8")
@@ -531,8 +706,17 @@ void MainWindow::transferRadio(LinkDirection direction) {
     LinkOptions options;
     options.singleWire = m_appSettings.linkMode() == AppSettings::kSingleWire;
     options.timing = m_appSettings.fastLink() ? LinkTiming::fast() : LinkTiming::standard();
-    m_link->run(reading ? LinkWindow::Read : LinkWindow::Write, caption,
-                startButton ? startButton->text() : QString(), m_ports.create(device), options);
+    m_readCompleted = false;
+    // A read can be undone as one step; the radio now holds what the document holds.
+    m_history->runAsOneStep([&] {
+        m_link->run(reading ? LinkWindow::Read : LinkWindow::Write, caption,
+                    startButton ? startButton->text() : QString(), m_ports.create(device), options);
+    });
+    if (reading && m_readCompleted && m_link->lastResult().ok()) {
+        m_history->markSaved();
+        m_filePath.clear();
+        updateTitle();
+    }
 }
 
 void MainWindow::showPage(int page) {

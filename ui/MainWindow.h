@@ -15,6 +15,7 @@ class QToolBar;
 namespace rq {
 
 class AboutBox;
+class DocumentHistory;
 class HostedPages;
 class DtmfPage;
 class FunctionOptionsPage;
@@ -54,6 +55,9 @@ public:
     AboutBox* aboutBox() const { return m_about; }
     LinkWindow* linkWindow() const { return m_link; }
     MainMenu* mainMenu() const { return m_menu; }
+    DocumentHistory& history() const { return *m_history; }
+    // The configuration file the document was last loaded from or saved to; empty for none.
+    QString filePath() const { return m_filePath; }
 
     void ApplyLanguage(const QString& baseName);
     // Opens a configuration named from outside the program (command line, drop); anything that
@@ -84,7 +88,14 @@ private:
     void newDocument();
     void resetDocument();
     void openFile();
-    void saveFile();
+    void openRecentFile(const QString& path);
+    void loadFile(const QString& path, bool sayWrongHeader);
+    bool saveFile();
+    bool saveFileAs();
+    bool saveTo(const QString& path);
+    // Before a command replaces a modified document: false when the user keeps it as it is.
+    bool settleUnsavedChanges();
+    void undoOrRedo(bool undo);
     void importCsv();
     void exportCsv();
     void transferRadio(LinkDirection direction);
@@ -101,6 +112,10 @@ private:
     QString askFileName(const QString& title, bool forSaving,
                         FileKind kind = FileKind::Configuration);
     QString commandCaption(const QString& actionName) const;
+    void updateTitle();
+    void rememberRecentFile(const QString& path);
+    void rebuildRecentMenu();
+    void retitleHistoryItems();
     void showReport(const QString& caption, const QString& summary, const CsvFileResult& result);
     void check(const QString& actionName);
     void notifyError(const QString& prompt);
@@ -112,6 +127,10 @@ private:
     bool m_appSettingsSaved = false;
     QString m_startNotice; // about myini.ini, shown once the window is up
     bool m_shown = false;
+    bool m_fullCaption = false;
+    bool m_readCompleted = false;
+    QString m_filePath;
+    DocumentHistory* m_history = nullptr;
     PortProvider m_ports = PortProvider::serialPorts();
 
     MainMenu* m_menu = nullptr;

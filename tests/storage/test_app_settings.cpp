@@ -44,6 +44,7 @@ private slots:
     void unparsableFileIsSetAsideOnce();
     void settingsFolder_data();
     void settingsFolder();
+    void recentFilesSurviveARestart();
 };
 
 void TestAppSettings::missingFileGivesDefaultsAndSavesEverything() {
@@ -343,6 +344,27 @@ void TestAppSettings::settingsFolder() {
     RadioSettings settings;
     QVERIFY(app.save(path, settings));
     QVERIFY(QFileInfo::exists(path));
+void TestAppSettings::recentFilesSurviveARestart() {
+    QTemporaryDir dir;
+    RadioSettings settings;
+    AppSettings app;
+    // Names that the ini format quotes or escapes, and more than the list keeps.
+    QStringList files{QStringLiteral("/tmp/a,b.q42"), QStringLiteral("/tmp/中文 计划.q42"),
+                      QStringLiteral("C:\\radio\\x=1;y.q42"), QString()};
+    for (int i = 0; i < AppSettings::kRecentFileCount; ++i)
+        files += QStringLiteral("/tmp/n%1.q42").arg(i);
+    app.setRecentFiles(files);
+    QCOMPARE(app.recentFiles().size(), AppSettings::kRecentFileCount);
+    QCOMPARE(app.recentFiles().mid(0, 3), files.mid(0, 3));
+    const QString path = dir.filePath(QStringLiteral("myini.ini"));
+    QVERIFY(app.save(path, settings));
+    AppSettings next;
+    QVERIFY(next.load(path, settings));
+    QCOMPARE(next.recentFiles(), app.recentFiles());
+
+    // A hand-edited list with gaps keeps its order.
+    QVERIFY(next.load(writeIni(dir, "[recent]\nfile2=/b.q42\nfile5=/e.q42\n"), settings));
+    QCOMPARE(next.recentFiles(), QStringList({QStringLiteral("/b.q42"), QStringLiteral("/e.q42")}));
 }
 
 QTEST_GUILESS_MAIN(TestAppSettings)

@@ -2,6 +2,7 @@
 
 #include "ui/MainWindow.h"
 #include "ui/MessageDialog.h"
+#include "ui/UnsavedChangesPrompt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,10 +13,32 @@
 #include <QtTest>
 #include <memory>
 
+// Answers the unsaved-changes question with `answer` and remembers what it was asked.
+// The answer it replaces comes back when it goes.
+struct UnsavedAnswers {
+    int asked = 0;
+    QString lastTitle;
+    QString lastPrompt;
+    decltype(rq::UnsavedChangesPrompt::testAnswer) previous = rq::UnsavedChangesPrompt::testAnswer;
+
+    explicit UnsavedAnswers(rq::UnsavedChangesPrompt::Answer answer) {
+        rq::UnsavedChangesPrompt::testAnswer = [this, answer](const QString& title,
+                                                              const QString& prompt) {
+            ++asked;
+            lastTitle = title;
+            lastPrompt = prompt;
+            return answer;
+        };
+    }
+    ~UnsavedAnswers() { rq::UnsavedChangesPrompt::testAnswer = previous; }
+};
+
 // A main window on a settings file and language tables of its own, shown so that its
-// first-show step has run.
+// first-show step has run. Unsaved changes are dropped unless a test answers otherwise: a
+// question nobody answers would hang the test.
 struct UiFixture {
     QTemporaryDir dir;
+    UnsavedAnswers discardChanges{rq::UnsavedChangesPrompt::Discard};
 
     UiFixture() {
         for (const char* base : {"chinese", "english", "taiwan"})

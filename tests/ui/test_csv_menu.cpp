@@ -144,9 +144,9 @@ void TestCsvMenu::itemsFollowTheLanguage() {
     QAction* exportItem = action(w.get(), "ExportCsv1");
     QCOMPARE(importItem->text(), importCaption);
     QCOMPARE(exportItem->text(), exportCaption);
-    // In the file menu after save, before the separator and exit.
+    // In the file menu after save as, before the separator and exit.
     const QList<QAction*> file = find<QMenu>(w.get(), "fefs1")->actions();
-    const qsizetype save = file.indexOf(action(w.get(), "segs1"));
+    const qsizetype save = file.indexOf(action(w.get(), "SaveAs1"));
     QCOMPARE(file.indexOf(importItem), save + 1);
     QCOMPARE(file.indexOf(exportItem), save + 2);
     QVERIFY(file.at(save + 3)->isSeparator());

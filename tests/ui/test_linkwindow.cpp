@@ -109,7 +109,9 @@ void TestLinkWindow::writeThenReadBack() {
     QVERIFY(!w->linkWindow()->isVisible());
     QVERIFY(!radio.framesReceived().isEmpty());
 
+    // A write saves nothing: the changes are still unsaved, and dropped by the fixture's answer.
     action(w.get(), "fsef1")->trigger();
+    QCOMPARE(f.discardChanges.asked, 1);
     QCOMPARE(doc.channels().text(1, Ch::RxFreq), QString());
     QCOMPARE(s.index(Setting::Apo), 0);
 
@@ -123,8 +125,9 @@ void TestLinkWindow::writeThenReadBack() {
     QCOMPARE(doc.channels().text(2, Ch::RxFreq), QStringLiteral("445.50000"));
     QCOMPARE(s.index(Setting::Apo), 5);
     QCOMPARE(s.text(callEntry(3)), QStringLiteral("123"));
-    // The only question asked was the new document's.
-    QCOMPARE(answers.asked, 1);
+    // Nothing else asked.
+    QCOMPARE(answers.asked, 0);
+    QCOMPARE(f.discardChanges.asked, 1);
 }
 
 void TestLinkWindow::linkErrorIsReported() {

@@ -510,6 +510,11 @@ void TestMainWindow::newDocument() {
     s.setIndex(Setting::KeyAssignment1, 6);
     doc.channels().setText(3, Ch::RxFreq, QStringLiteral("438.12500"));
     doc.FillNewChannel(3);
+    // A saved document gets the plain confirmation.
+    const QString path = f.dir.filePath(QStringLiteral("plan.q42"));
+    MainWindow::testFileName = [&](const QString&) { return path; };
+    action(w.get(), "segs1")->trigger();
+    MainWindow::testFileName = nullptr;
     auto* grid = find<CallListGrid>(w.get(), "bsSkinStringGrid1");
     action(w.get(), "DTMF1")->trigger();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
@@ -544,7 +549,8 @@ void TestMainWindow::newDocument() {
     // Never touched by the reset.
     QCOMPARE(s.currentText(Setting::BandRx), QStringLiteral("136-174MHz"));
     QCOMPARE(s.index(Setting::KeyAssignment1), 6);
-    QCOMPARE(w->windowTitle(), QStringLiteral("RQ-7200S"));
+    QCOMPARE(w->windowTitle(),
+             ok ? QStringLiteral("RQ-7200S") : QStringLiteral("plan.q42 — RQ-7200S"));
 }
 
 void TestMainWindow::clearChannels_data() {
@@ -642,14 +648,14 @@ void TestMainWindow::openAndSave() {
     QCOMPARE(titles, QStringList({QStringLiteral("保存"), QStringLiteral("打开")}));
     QCOMPARE(doc.channels().text(5, Ch::RxFreq), QStringLiteral("440.00000"));
     QCOMPARE(doc.settings().index(Setting::Apo), 11);
-    QCOMPARE(w->windowTitle(), MainWindow::FullVersionCaption());
+    QCOMPARE(w->windowTitle(), QStringLiteral("saved.q42 — ") + MainWindow::FullVersionCaption());
 
     // A file that cannot be written is reported, not passed over.
     DialogAnswers answers(true);
     MainWindow::testFileName = [&](const QString&) {
         return f.dir.filePath(QStringLiteral("missing/dir/x.q42"));
     };
-    action(w.get(), "segs1")->trigger();
+    action(w.get(), "SaveAs1")->trigger();
     QCOMPARE(answers.asked, 1);
     QCOMPARE(answers.lastTitle, doc.texts().TextErrorTitle);
     QVERIFY(!answers.lastPrompt.isEmpty());
