@@ -344,6 +344,8 @@ void TestAppSettings::settingsFolder() {
     RadioSettings settings;
     QVERIFY(app.save(path, settings));
     QVERIFY(QFileInfo::exists(path));
+}
+
 void TestAppSettings::recentFilesSurviveARestart() {
     QTemporaryDir dir;
     RadioSettings settings;
