@@ -5,6 +5,7 @@
 #include "UiTestSupport.h"
 
 #include "document/ConfigDocument.h"
+#include "document/TextIds.h"
 #include "storage/ConfigurationFile.h"
 #include "widgets/AlignedStringGrid.h"
 
@@ -146,7 +147,9 @@ void TestFirstStart::fileHandedOverOpens() {
         w->openPath(path);
     }
     QTRY_COMPARE(doc.channels().text(7, Ch::RxFreq), QStringLiteral("145.50000"));
-    QCOMPARE(w->windowTitle(), MainWindow::FullVersionCaption());
+    // The file's name in the title, and the full caption the file asks for.
+    QCOMPARE(w->windowTitle(),
+             QFileInfo(path).fileName() + QStringLiteral(" — ") + MainWindow::FullVersionCaption());
     QCOMPARE(answers.asked, 0);
 }
 
@@ -189,7 +192,8 @@ void TestFirstStart::badArgumentGetsANotice() {
     QCOMPARE(answers.lastTitle, doc.texts().TextErrorTitle);
     QCOMPARE(answers.lastPrompt, notice.arg(QDir::toNativeSeparators(path)));
     QVERIFY(doc.snapshot() == before);
-    QCOMPARE(w->windowTitle(), QStringLiteral("RQ-7200S"));
+    // Still the unsaved document it was.
+    QTRY_COMPARE(w->windowTitle(), doc.text(textid::kUntitled) + QStringLiteral("* — RQ-7200S"));
 }
 
 void TestFirstStart::unreadableSettingsAreSetAsideWithANotice() {

@@ -200,7 +200,7 @@ struct Session {
     }
     QByteArray saved() {
         const QString path = newOutput("q42");
-        runMenu("segs1", path);
+        runMenu("SaveAs1", path);
         return contents(path);
     }
     // The selected cell placed as a user would: a click, or the arrow keys on a two-state
@@ -233,7 +233,7 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"save as", [](Session& s, int) { s.runMenu("segs1", s.newOutput("q42")); }},
+    {"save as", [](Session& s, int) { s.runMenu("SaveAs1", s.newOutput("q42")); }},
     {"open cancelled", [](Session& s, int) { s.runMenu("rsgg1"); }},
     {"new cancelled",
      [](Session& s, int) {
