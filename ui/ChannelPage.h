@@ -78,6 +78,7 @@ private:
     QWidget* buildButtons();
     void connectGrid();
     QWidget* editorWidget(InlineEditor editor) const;
+    void fitToneList();
     void onClearChannelsClicked();
     void onLanguageApplied();
     void scheduleEditorTracking();
