@@ -1,10 +1,14 @@
 #include "ui/AboutBox.h"
 
+#include "document/ConfigDocument.h"
+#include "document/TextIds.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtGlobal>
 
 namespace rq {
 
@@ -22,7 +26,7 @@ QLabel* line(const char* name, const QString& text, QWidget* parent) {
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("aboutForm"));
     setWindowTitle(QStringLiteral("关于..."));
-    setFixedSize(402, 242);
+    setMinimumSize(402, 242);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -38,6 +42,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     QLabel* product2 = line("bsSkinStdLabel4", QStringLiteral("bsSkinStdLabel3"), this);
     QLabel* rights = line("bsSkinStdLabel2", QStringLiteral("版权所有 © 2026 RQ 通信"), this);
     QLabel* maker = line("bsSkinStdLabel1", QStringLiteral("RQ 通信"), this);
+    m_version = line("AboutVersion", version(), this);
+    m_build = line("AboutBuild", buildDate(), this);
+    m_version->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_build->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont big = maker->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
@@ -58,6 +66,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     text->setSpacing(10);
     text->addWidget(product1);
     text->addWidget(product2);
+    text->addWidget(m_version);
+    text->addWidget(m_build);
     text->addWidget(rights);
     text->addWidget(maker);
     text->addStretch(1);
@@ -76,6 +86,23 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(32, 28, 20, 16);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
+    // Grows with a language's longer lines instead of clipping them.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+}
+
+QString AboutBox::version() {
+    return QStringLiteral(RQ_VERSION);
+}
+
+QString AboutBox::buildDate() {
+    return QStringLiteral(RQ_BUILD_DATE);
+}
+
+void AboutBox::retranslate(const ConfigDocument& document) {
+    m_version->setText(document.text(textid::kAboutVersion).arg(version()));
+    m_build->setText(
+        document.text(textid::kAboutBuild)
+            .arg(buildDate(), QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion())));
 }
 
 } // namespace rq

@@ -18,6 +18,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 // The resources of a static library are linked only when something asks for them.
@@ -45,11 +47,10 @@ const char* const kGridDescription = ":/grids/channel_grid.desc";
 // (nine characters) stays in view: a skin's padding and minimum height would scroll the
 // first digit out.
 const char* const kInlineEditStyle = "QLineEdit { padding: 0px; min-height: 0px; }";
-// The tone list sits inside its row like the edits; its right padding leaves room for the arrow.
-constexpr int kToneArrowRoom = 22;
-constexpr int kToneTextRoom = 6;
+// The tone list sits inside its row like the edits; the skin's drop-down keeps its own width.
 const char* const kToneListStyle =
-    "QComboBox { padding: 0px 22px 0px 3px; min-height: 0px; border-width: 1px; }";
+    "QComboBox { padding: 0px 2px 0px 3px; min-height: 0px; border-width: 1px; }";
+constexpr int kToneTextRoom = 4;
 
 // The design word of the off slot, used until a language has been applied.
 QString offWord(const ConfigDocument& doc) {
@@ -377,7 +378,14 @@ void ChannelPage::fitToneList() {
     int widest = 0;
     for (int i = 0; i < m_toneList->count(); ++i)
         widest = qMax(widest, metrics.horizontalAdvance(m_toneList->itemText(i)));
-    m_toneList->setFixedWidth(qMax(kToneListWidth, widest + kToneArrowRoom + kToneTextRoom));
+    // What the frame, the padding and the arrow take, as the current style draws them.
+    QStyleOptionComboBox option;
+    option.initFrom(m_toneList);
+    option.rect = QRect(QPoint(0, 0), m_toneList->size());
+    const QRect text = m_toneList->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, m_toneList);
+    const int chrome = option.rect.width() - text.width();
+    m_toneList->setFixedWidth(qMax(kToneListWidth, widest + chrome + kToneTextRoom));
 }
 
 void ChannelPage::hideEditor(InlineEditor editor) {
