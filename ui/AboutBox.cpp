@@ -26,7 +26,7 @@ QLabel* line(const char* name, const QString& text, QWidget* parent) {
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("aboutForm"));
     setWindowTitle(QStringLiteral("关于..."));
-    setMinimumSize(402, 242);
+    setFixedSize(402, 242);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -63,7 +63,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* text = new QVBoxLayout;
-    text->setSpacing(10);
+    text->setSpacing(4);
     text->addWidget(product1);
     text->addWidget(product2);
     text->addWidget(m_version);
@@ -83,11 +83,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     buttons->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(32, 28, 20, 16);
+    layout->setContentsMargins(32, 16, 20, 12);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
-    // Grows with a language's longer lines instead of clipping them.
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 QString AboutBox::version() {
@@ -100,9 +98,9 @@ QString AboutBox::buildDate() {
 
 void AboutBox::retranslate(const ConfigDocument& document) {
     m_version->setText(document.text(textid::kAboutVersion).arg(version()));
+    // The Qt the program runs on, which is what a report of a fault needs.
     m_build->setText(
-        document.text(textid::kAboutBuild)
-            .arg(buildDate(), QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion())));
+        document.text(textid::kAboutBuild).arg(buildDate(), QString::fromLatin1(qVersion())));
 }
 
 } // namespace rq

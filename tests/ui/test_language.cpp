@@ -40,7 +40,7 @@ const char* const kNeutral[] = {
     "P5", "RQ-7200S", ">>",   "OK",   "CTC/DCS", "中文(繁體)"};
 
 QString normalised(QString text) {
-    text = withoutMnemonic(text).trimmed();
+    text = withoutMnemonic(text).remove(QChar(0x200B)).trimmed();
     for (const char* affix : {"...", "[MHz]"}) {
         if (text.endsWith(QLatin1String(affix)))
             text.chop(static_cast<int>(qstrlen(affix)));

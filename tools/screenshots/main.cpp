@@ -4,9 +4,11 @@
 #include "document/ToneList.h"
 #include "radio/SimulatedRadio.h"
 #include "radio/SimulatedRadioPort.h"
+#include "ui/AboutBox.h"
 #include "ui/LinkWindow.h"
 #include "ui/MainMenu.h"
 #include "ui/MainWindow.h"
+#include "ui/MessageDialog.h"
 #include "widgets/AlignedStringGrid.h"
 
 #include <QAbstractItemView>
@@ -124,6 +126,32 @@ bool saveOpenToneList(MainWindow& w, const QString& path) {
     return save(picture, path + QStringLiteral("-list.png"));
 }
 
+// About, a message with a long device path and the help window, as the language shows them.
+bool saveWindows(MainWindow& w, const QString& base) {
+    bool ok = true;
+    QDialog* about = w.aboutBox();
+    about->show();
+    QTest::qWait(30);
+    ok &= save(about->grab().toImage(), base + QStringLiteral("-about.png"));
+    about->hide();
+    MessageDialog* message = w.messageDialog();
+    QTimer::singleShot(100, message, [&] {
+        ok &= save(message->grab().toImage(), base + QStringLiteral("-message.png"));
+        message->reject();
+    });
+    message->notify(w.document().texts().TextErrorTitle,
+                    w.document().texts().TextPortError +
+                        QStringLiteral("\n(/dev/serial/by-id/usb-Prolific_Technology_Inc._"
+                                       "USB-Serial_Controller_D-if00-port0)"));
+    trigger(w, "H2");
+    if (QWidget* help = w.findChild<QWidget*>(QStringLiteral("HelpWindow"))) {
+        QTest::qWait(50);
+        ok &= save(help->grab().toImage(), base + QStringLiteral("-help.png"));
+        help->close();
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -171,6 +199,7 @@ int main(int argc, char* argv[]) {
         ok &= QDir().mkpath(skins.path());
         for (const auto& language : kLanguages) {
             trigger(w, language[1]);
+            ok &= saveWindows(w, skins.filePath(QString::fromLatin1(language[0])));
             for (int skin = 0; skin < 3; ++skin) {
                 trigger(w, kSkins[skin]);
                 const QString base = skins.filePath(QStringLiteral("%1-skin%2")
