@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -548,7 +549,10 @@ void MainWindow::refreshPortItems() {
         QAction* item = m_menu->action(QString::fromLatin1(kPortItems[port - 1]));
         const QString device = m_appSettings.devicePath(port);
         const QString name = QStringLiteral("COM&") + QString::number(port);
-        const bool exists = present.contains(device);
+        // A link such as /dev/serial/by-id/... names the device the system lists.
+        const QString target = QFileInfo(device).canonicalFilePath();
+        const bool exists =
+            present.contains(device) || (!target.isEmpty() && present.contains(target));
         item->setText(m_document.text(exists ? textid::kPortPresent : textid::kPortMissing)
                           .arg(name, device));
         item->setEnabled(exists || port == m_appSettings.port());

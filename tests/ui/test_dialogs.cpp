@@ -6,8 +6,8 @@
 #include "ui/LanguageApplier.h"
 #include "ui/SerialPortDialog.h"
 
-#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,10 +118,18 @@ void TestDialogs::aboutNamesVersionBuildAndQt() {
 
 void TestDialogs::portItemsNameTheirDevices() {
     UiFixture f;
-    f.writeIni("[ports]\ncom2=/dev/ttyS7\n");
+    // Port 4 is named by a link to the device the system lists, as /dev/serial/by-id/... are.
+    const QString device = f.dir.filePath(QStringLiteral("ttyFake"));
+    const QString link = f.dir.filePath(QStringLiteral("usb-cable-port0"));
+    QVERIFY(QFile(device).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(device, link));
+    f.writeIni("[ports]\ncom2=/dev/ttyS7\ncom4=" + link.toUtf8() + "\n");
     auto w = f.start();
     PortProvider ports = PortProvider::serialPorts();
-    ports.available = [] { return QList<SerialPortEntry>{{QStringLiteral("/dev/ttyS7"), {}, {}}}; };
+    ports.available = [device] {
+        return QList<SerialPortEntry>{{QStringLiteral("/dev/ttyS7"), {}, {}},
+                                      {QFileInfo(device).canonicalFilePath(), {}, {}}};
+    };
     w->setPortProvider(ports);
     QAction* com1 = action(w.get(), "COM11");
     QAction* com2 = action(w.get(), "COM21");
@@ -130,6 +138,7 @@ void TestDialogs::portItemsNameTheirDevices() {
     QVERIFY(com2->isEnabled());
     QVERIFY(withoutMnemonic(com3->text()).startsWith(QStringLiteral("COM3 (/dev/ttyUSB2")));
     QVERIFY(!com3->isEnabled());
+    QVERIFY(action(w.get(), "COM41")->isEnabled());
     // The port in use stays selectable and checked even without its device.
     QVERIFY(com1->isChecked());
     QVERIFY(com1->isEnabled());
