@@ -377,8 +377,12 @@ void MainWindow::ApplyLanguage(const QString& baseName) {
         return;
     m_languageName = baseName;
     m_about->retranslate(m_document);
-    if (m_help)
+    if (m_help) {
         m_help->retranslate(m_document);
+        // An open manual turns to the new language's, from its start.
+        if (m_help->isVisible())
+            m_help->showManual(m_manualDirectory, baseName, QString());
+    }
     refreshPortItems();
 }
 

@@ -205,6 +205,12 @@ void TestDialogs::helpOpensTheManualInTheLanguage() {
     QVERIFY(!help->findNext());
     QCOMPARE(help->findChild<QLabel*>(QStringLiteral("HelpFindResult"))->text().trimmed(),
              w->document().text(textid::kHelpNotFound));
+    // An open manual follows a switch of the language.
+    const char* other = language == QLatin1String("english") ? "Chinese1" : "English1";
+    action(w.get(), other)->trigger();
+    QVERIFY(help->browser()->source().fileName() != language + QStringLiteral(".html"));
+    action(w.get(), item.toLatin1().constData())->trigger();
+    QCOMPARE(help->browser()->source().fileName(), language + QStringLiteral(".html"));
     // Following a link can be undone.
     QVERIFY(!help->findChild<QAction*>(QStringLiteral("HelpBack"))->isEnabled());
     help->browser()->setSource(QUrl(QStringLiteral("#cli")));
