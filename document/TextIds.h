@@ -43,5 +43,29 @@ constexpr int kUndo = 329;
 constexpr int kRedo = 330;
 
 // 350-449: dialogs, help, about, ports.
+constexpr int kOpenTitle = 350;
+constexpr int kSaveTitle = 351;
+constexpr int kConfigurationFilter = 352;
+constexpr int kChannelListFilter = 353;
+constexpr int kClearAllPrompt = 354;
+constexpr int kAboutVersion = 355;
+constexpr int kAboutBuild = 356;
+constexpr int kPortListItem = 357;
+constexpr int kPortListTitle = 358;
+constexpr int kPortListPrompt = 359;
+constexpr int kPortListDevice = 360;
+constexpr int kPortListDescription = 361;
+constexpr int kPortListUsbId = 362;
+constexpr int kPortListEmpty = 363;
+constexpr int kPortMissing = 364;
+constexpr int kPortPresent = 365;
+constexpr int kHelpTitle = 366;
+constexpr int kHelpContents = 367;
+constexpr int kHelpBack = 368;
+constexpr int kHelpForward = 369;
+constexpr int kHelpFind = 370;
+constexpr int kHelpFindNext = 371;
+constexpr int kHelpMissing = 372;
+constexpr int kHelpNotFound = 373;
 
 } // namespace rq::textid

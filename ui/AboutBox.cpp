@@ -1,10 +1,14 @@
 #include "ui/AboutBox.h"
 
+#include "document/ConfigDocument.h"
+#include "document/TextIds.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtGlobal>
 
 namespace rq {
 
@@ -38,6 +42,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     QLabel* product2 = line("bsSkinStdLabel4", QStringLiteral("bsSkinStdLabel3"), this);
     QLabel* rights = line("bsSkinStdLabel2", QStringLiteral("版权所有 © 2026 RQ 通信"), this);
     QLabel* maker = line("bsSkinStdLabel1", QStringLiteral("RQ 通信"), this);
+    m_version = line("AboutVersion", version(), this);
+    m_build = line("AboutBuild", buildDate(), this);
+    m_version->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_build->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont big = maker->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
@@ -55,9 +63,11 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* text = new QVBoxLayout;
-    text->setSpacing(10);
+    text->setSpacing(4);
     text->addWidget(product1);
     text->addWidget(product2);
+    text->addWidget(m_version);
+    text->addWidget(m_build);
     text->addWidget(rights);
     text->addWidget(maker);
     text->addStretch(1);
@@ -73,9 +83,24 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     buttons->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(32, 28, 20, 16);
+    layout->setContentsMargins(32, 16, 20, 12);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
+}
+
+QString AboutBox::version() {
+    return QStringLiteral(RQ_VERSION);
+}
+
+QString AboutBox::buildDate() {
+    return QStringLiteral(RQ_BUILD_DATE);
+}
+
+void AboutBox::retranslate(const ConfigDocument& document) {
+    m_version->setText(document.text(textid::kAboutVersion).arg(version()));
+    // The Qt the program runs on, which is what a report of a fault needs.
+    m_build->setText(
+        document.text(textid::kAboutBuild).arg(buildDate(), QString::fromLatin1(qVersion())));
 }
 
 } // namespace rq

@@ -2,7 +2,11 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace rq {
+
+class ConfigDocument;
 
 // The about box (aboutForm): icon, two product lines, the rights and maker lines and OK. Its
 // texts come from the language switch; until then the designed ones stand.
@@ -10,6 +14,16 @@ class AboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit AboutBox(QWidget* parent = nullptr);
+
+    // The version and build lines, worded in the language of `document`.
+    void retranslate(const ConfigDocument& document);
+
+    static QString version();
+    static QString buildDate();
+
+private:
+    QLabel* m_version;
+    QLabel* m_build;
 };
 
 } // namespace rq

@@ -21,6 +21,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 // The resources of a static library are linked only when something asks for them.
@@ -52,6 +54,10 @@ const char* const kGridDescription = ":/grids/channel_grid.desc";
 // (nine characters) stays in view: a skin's padding and minimum height would scroll the
 // first digit out.
 const char* const kInlineEditStyle = "QLineEdit { padding: 0px; min-height: 0px; }";
+// The tone list sits inside its row like the edits; the skin's drop-down keeps its own width.
+const char* const kToneListStyle =
+    "QComboBox { padding: 0px 2px 0px 3px; min-height: 0px; border-width: 1px; }";
+constexpr int kToneTextRoom = 4;
 
 // The design word of the off slot, used until a language has been applied.
 QString offWord(const ConfigDocument& doc) {
@@ -150,7 +156,8 @@ void ChannelPage::buildEditors() {
 
     m_toneList = new QComboBox(m_gridPanel);
     m_toneList->setObjectName(QStringLiteral("ComboBox1"));
-    m_toneList->setFixedWidth(kToneListWidth);
+    m_toneList->setFixedSize(kToneListWidth, kFrequencyEditorSize.height());
+    m_toneList->setStyleSheet(QString::fromLatin1(kToneListStyle));
     m_toneList->setMaxVisibleItems(kToneListRows);
     m_toneList->addItems(ToneList::entries(offWord(m_doc)));
     m_toneList->setCurrentIndex(-1);
@@ -455,9 +462,28 @@ QRect ChannelPage::cellRect(int col, int row) const {
 
 void ChannelPage::showEditor(InlineEditor editor, const QPoint& topLeft) {
     QWidget* w = editorWidget(editor);
+    if (editor == InlineEditor::Tone)
+        fitToneList();
     w->move(topLeft);
     w->show();
     w->raise();
+}
+
+// Wide enough for the longest entry ("D023N", the off word) in the font the skin and language
+// give it, never narrower than its column.
+void ChannelPage::fitToneList() {
+    const QFontMetrics metrics = m_toneList->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < m_toneList->count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(m_toneList->itemText(i)));
+    // What the frame, the padding and the arrow take, as the current style draws them.
+    QStyleOptionComboBox option;
+    option.initFrom(m_toneList);
+    option.rect = QRect(QPoint(0, 0), m_toneList->size());
+    const QRect text = m_toneList->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, m_toneList);
+    const int chrome = option.rect.width() - text.width();
+    m_toneList->setFixedWidth(qMax(kToneListWidth, widest + chrome + kToneTextRoom));
 }
 
 void ChannelPage::hideEditor(InlineEditor editor) {

@@ -82,6 +82,7 @@ private:
     QWidget* buildButtons();
     void connectGrid();
     QWidget* editorWidget(InlineEditor editor) const;
+    void fitToneList();
     void onClearChannelsClicked();
     void onLanguageApplied();
     void scheduleEditorTracking();

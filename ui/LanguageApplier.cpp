@@ -5,12 +5,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QVector>
 
 namespace rq {
@@ -226,6 +229,39 @@ QString withoutMnemonic(QString text) {
 LanguageApplier::LanguageApplier(ConfigDocument& document, LanguageWindows windows)
     : m_document(document), m_windows(windows) {}
 
+LanguageApplier::~LanguageApplier() {
+    if (m_qtTranslator)
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+}
+
+QString LanguageApplier::qtTranslationName(const QString& baseName) {
+    static const struct {
+        const char* baseName;
+        const char* translation;
+    } kQtTranslations[] = {{"chinese", "qtbase_zh_CN"}, {"taiwan", "qtbase_zh_TW"}};
+    for (const auto& t : kQtTranslations) {
+        if (baseName == QLatin1String(t.baseName))
+            return QString::fromLatin1(t.translation);
+    }
+    return QString();
+}
+
+bool LanguageApplier::installQtTranslation(const QString& baseName) {
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+        m_qtTranslator.reset();
+    }
+    const QString name = qtTranslationName(baseName);
+    if (name.isEmpty())
+        return true;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    m_qtTranslator = std::move(translator);
+    return true;
+}
+
 // The secondary windows are children of the main window, so a search from the main window
 // also meets their elements; each element belongs to the nearest of the four windows above it.
 QWidget* LanguageApplier::ownerWindow(QObject* element) const {
@@ -244,6 +280,8 @@ bool LanguageApplier::apply(const QString& directory, const QString& baseName) {
     if (!table)
         return false;
     apply(*table);
+    // Without Qt's translation its dialogs stay English; the program's own texts still switch.
+    installQtTranslation(baseName);
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class QObject;
+class QTranslator;
 class QWidget;
 
 namespace rq {
@@ -27,6 +29,13 @@ struct LanguageWindows {
 class LanguageApplier {
 public:
     LanguageApplier(ConfigDocument& document, LanguageWindows windows);
+    ~LanguageApplier();
+
+    // Qt's own texts (file dialog, standard buttons) follow the language: the translation of
+    // Qt installed on the machine for Chinese, none (Qt's English) otherwise.
+    static QString qtTranslationName(const QString& baseName);
+    // Swaps the application's Qt translator; false when the language has one that is missing.
+    bool installQtTranslation(const QString& baseName);
 
     // Nothing changes when "<directory>/<baseName>.lang" does not exist; returns false then.
     bool apply(const QString& directory, const QString& baseName);
@@ -43,6 +52,7 @@ private:
 
     ConfigDocument& m_document;
     LanguageWindows m_windows;
+    std::unique_ptr<QTranslator> m_qtTranslator;
 };
 
 } // namespace rq

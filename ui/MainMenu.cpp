@@ -52,6 +52,8 @@ const MenuEntry kMenu[] = {
     {"gsegs1",    "COM21",     "COM(&2)",       Kind::Choice},
     {"gsegs1",    "COM31",     "COM(&3)",       Kind::Choice},
     {"gsegs1",    "COM41",     "COM(&4)",       Kind::Choice},
+    {"gsegs1",    "N14",       nullptr,         Kind::Separator},
+    {"gsegs1",    "PortList1", "本机串口...",   Kind::Item},
     {"N7",        "N11",       "通信方式",      Kind::Menu},
     {"N11",       "N12",       "单头通信",      Kind::Choice},
     {"N11",       "N13",       "双头通信",      Kind::Choice},

@@ -11,12 +11,14 @@
 #include "ui/DocumentHistory.h"
 #include "ui/DtmfPage.h"
 #include "ui/FunctionOptionsPage.h"
+#include "ui/HelpWindow.h"
 #include "ui/HostedPages.h"
 #include "ui/ImportReportDialog.h"
 #include "ui/LanguageApplier.h"
 #include "ui/LinkWindow.h"
 #include "ui/MainMenu.h"
 #include "ui/MessageDialog.h"
+#include "ui/SerialPortDialog.h"
 #include "ui/SideKeysPage.h"
 #include "ui/SkinStyles.h"
 #include "ui/UnsavedChangesPrompt.h"
@@ -24,12 +26,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -39,7 +41,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -50,17 +51,33 @@ std::function<QString(const QString&)> MainWindow::testFileName;
 namespace {
 
 struct FileDialogKind {
-    QString filter;
+    int filter;     // language id of "description|pattern" pairs
     QString suffix; // added to a name typed without one
     QFileDialog::Options saveOptions;
 };
 
 // By MainWindow::FileKind.
 const FileDialogKind kFileKinds[] = {
-    {QStringLiteral("PRW-207  文件 (*.q42)"), QStringLiteral("q42"), {}},
-    {QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"), {}},
+    {textid::kConfigurationFilter, QStringLiteral("q42"), {}},
+    {textid::kChannelListFilter, QStringLiteral("csv"), {}},
 };
 const QString kCaption = QStringLiteral("RQ-7200S");
+
+// "PRW-207  文件 (*.q42)|*.q42" holds pairs of a description and its patterns; Qt's dialog
+// takes the descriptions, each naming its patterns in brackets.
+QStringList dialogFilters(const QString& pairs) {
+    const QStringList parts = pairs.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i < parts.size(); i += 2) {
+        const QString description = parts.at(i).trimmed();
+        const QString patterns = parts.value(i + 1).trimmed();
+        if (patterns.isEmpty() || description.contains(QLatin1Char('(')))
+            filters += description;
+        else
+            filters += description + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return filters;
+}
 const QString kStatusBlanks = QStringLiteral("     ");
 
 struct ToolButton {
@@ -97,6 +114,10 @@ const PageEntry kPages[] = {
 };
 
 const char* const kPortItems[] = {"COM11", "COM21", "COM31", "COM41"};
+
+// The manual's section for each page, in page order; F1 opens it there.
+const char* const kPageSections[] = {"channels", "functions", "dtmf",
+                                     "single-channel", "side-keys", "other"};
 const char* const kSkinItems[] = {"sk1", "sk2", "sk3"};
 
 struct LanguageItem {
@@ -113,9 +134,11 @@ const LanguageItem kLanguages[] = {
 } // namespace
 
 PortProvider PortProvider::serialPorts() {
-    return {&QtSerialPortAdapter::probe, [](const QString& device) -> std::unique_ptr<SerialPort> {
+    return {&QtSerialPortAdapter::probe,
+            [](const QString& device) -> std::unique_ptr<SerialPort> {
                 return std::make_unique<QtSerialPortAdapter>(device);
-            }};
+            },
+            &systemSerialPorts};
 }
 
 MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirectory,
@@ -127,7 +150,8 @@ MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirec
                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
                          : settingsPath),
       m_languageDirectory(languageDirectory.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                      : languageDirectory) {
+                                                      : languageDirectory),
+      m_manualDirectory(besideExecutable(QStringLiteral("manual"))) {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(kCaption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/radio.png")));
@@ -154,7 +178,8 @@ MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirec
     m_message->setModeAction(MessageMode::NewDocument, [this] { resetDocument(); });
     m_hosted->setClearConfirmation([this] {
         const TextSlots& t = m_document.texts();
-        return m_message->ask(t.TextConfirmTitle, t.TextConfirmPrompt, MessageMode::ClearChannels);
+        return m_message->ask(t.TextConfirmTitle, m_document.text(textid::kClearAllPrompt),
+                              MessageMode::ClearChannels);
     });
 
     connectCommands();
@@ -316,7 +341,8 @@ void MainWindow::connectCommands() {
         {"N2", [this] { transferRadio(LinkDirection::Write); }},
         {"N12", [this] { chooseLinkMode(AppSettings::kSingleWire); }},
         {"N13", [this] { chooseLinkMode(AppSettings::kTwoWire); }},
-        {"H2", [this] { showHelp(); }},
+        {"H2", [this] { showHelp(QString()); }},
+        {"PortList1", [this] { choosePortDevice(); }},
         {"A1", [this] { showAbout(); }},
     };
     for (const Command& c : commands)
@@ -361,6 +387,17 @@ void MainWindow::connectCommands() {
         updateTitle();
     });
     connect(m_link, &LinkWindow::channelsRead, this, [this] { m_readCompleted = true; });
+    connect(m_menu->menu(QStringLiteral("gsegs1")), &QMenu::aboutToShow, this,
+            &MainWindow::refreshPortItems);
+    // F1 opens the manual at the page in view.
+    auto* pageHelp = new QAction(this);
+    pageHelp->setShortcut(QKeySequence::HelpContents);
+    pageHelp->setShortcutContext(Qt::WindowShortcut);
+    addAction(pageHelp);
+    connect(pageHelp, &QAction::triggered, this, [this] {
+        showHelp(QString::fromLatin1(
+            kPageSections[qBound(0, m_pages->currentIndex(), int(std::size(kPageSections)) - 1)]));
+    });
     connect(m_hosted, &HostedPages::noticeRaised, this, &MainWindow::notifyError);
     connect(m_hosted, &HostedPages::statusReported, m_status,
             [this](const QString& text) { m_status->setText(kStatusBlanks + text); });
@@ -395,7 +432,19 @@ bool MainWindow::saveAppSettings(QString* error) {
 }
 
 void MainWindow::ApplyLanguage(const QString& baseName) {
-    m_history->switchLanguage([&] { m_language->apply(m_languageDirectory, baseName); });
+    bool applied = false;
+    m_history->switchLanguage([&] { applied = m_language->apply(m_languageDirectory, baseName); });
+    if (!applied)
+        return;
+    m_languageName = baseName;
+    m_about->retranslate(m_document);
+    if (m_help) {
+        m_help->retranslate(m_document);
+        // An open manual turns to the new language's, from its start.
+        if (m_help->isVisible())
+            m_help->showManual(m_manualDirectory, baseName, QString());
+    }
+    refreshPortItems();
 }
 
 void MainWindow::newDocument() {
@@ -440,7 +489,7 @@ void MainWindow::openFile() {
     showPage(ChannelsPage);
     if (!m_hosted->commitAndHideEditors() || !settleUnsavedChanges())
         return;
-    const QString path = askFileName(QStringLiteral("打开"), false);
+    const QString path = askFileName(m_document.text(textid::kOpenTitle), false);
     if (!path.isEmpty())
         loadFile(path, false);
 }
@@ -525,7 +574,7 @@ bool MainWindow::saveFileAs() {
     showPage(ChannelsPage);
     if (!m_hosted->commitAndHideEditors())
         return false;
-    QString path = askFileName(QStringLiteral("保存"), true);
+    QString path = askFileName(m_document.text(textid::kSaveTitle), true);
     if (path.isEmpty())
         return false;
     // Without it the file would not show in the open dialog.
@@ -670,11 +719,14 @@ QString MainWindow::askFileName(const QString& title, bool forSaving, FileKind k
     if (testFileName)
         return testFileName(title);
     const FileDialogKind& k = kFileKinds[static_cast<int>(kind)];
-    QFileDialog dialog(this, title, QString(), k.filter);
+    QFileDialog dialog(this, title);
+    // Qt's own dialog, so that its texts follow the program's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(dialogFilters(m_document.text(k.filter)));
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (forSaving)
-        dialog.setOptions(k.saveOptions);
+        dialog.setOptions(k.saveOptions | QFileDialog::DontUseNativeDialog);
     dialog.setDefaultSuffix(k.suffix);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
@@ -738,6 +790,47 @@ void MainWindow::choosePort(int port) {
     check(QString::fromLatin1(kPortItems[m_appSettings.port() - 1]));
 }
 
+void MainWindow::setPortProvider(PortProvider provider) {
+    m_ports = std::move(provider);
+    refreshPortItems();
+}
+
+QList<SerialPortEntry> MainWindow::availablePorts() const {
+    return m_ports.available ? m_ports.available() : QList<SerialPortEntry>();
+}
+
+// Each port item names its device and is greyed when the machine does not have it.
+void MainWindow::refreshPortItems() {
+    QStringList present;
+    for (const SerialPortEntry& p : availablePorts())
+        present += p.device;
+    for (int port = 1; port <= AppSettings::kPortCount; ++port) {
+        QAction* item = m_menu->action(QString::fromLatin1(kPortItems[port - 1]));
+        const QString device = m_appSettings.devicePath(port);
+        const QString name = QStringLiteral("COM&") + QString::number(port);
+        // A link such as /dev/serial/by-id/... names the device the system lists.
+        const QString target = QFileInfo(device).canonicalFilePath();
+        const bool exists =
+            present.contains(device) || (!target.isEmpty() && present.contains(target));
+        item->setText(m_document.text(exists ? textid::kPortPresent : textid::kPortMissing)
+                          .arg(name, device));
+        item->setEnabled(exists || port == m_appSettings.port());
+    }
+    m_menu->action(QStringLiteral("PortList1"))->setText(m_document.text(textid::kPortListItem));
+}
+
+// The chosen device becomes the current port number's, kept in myini.ini.
+void MainWindow::choosePortDevice() {
+    SerialPortDialog dialog(this);
+    const int port = m_appSettings.port();
+    const QString device =
+        dialog.choose(m_document, port, availablePorts(), m_appSettings.devicePath(port));
+    if (device.isEmpty())
+        return;
+    m_appSettings.setDevicePath(port, device);
+    refreshPortItems();
+}
+
 void MainWindow::chooseLinkMode(int mode) {
     m_appSettings.setLinkMode(mode);
     const bool singleWire = m_appSettings.linkMode() == AppSettings::kSingleWire;
@@ -758,12 +851,24 @@ void MainWindow::chooseSkin(int skin) {
     SkinStyles::apply(m_appSettings.skin());
 }
 
-void MainWindow::showHelp() {
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("kV5800.chm"))));
+void MainWindow::showHelp(const QString& section) {
+    if (!m_help) {
+        m_help = new HelpWindow(this);
+        m_help->retranslate(m_document);
+    }
+    const QString language = m_languageName.isEmpty() ? QStringLiteral("english") : m_languageName;
+    if (!m_help->showManual(m_manualDirectory, language, section)) {
+        notifyError(m_document.text(textid::kHelpMissing)
+                        .arg(QDir(m_manualDirectory).filePath(language + QStringLiteral(".html"))));
+        return;
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 void MainWindow::showAbout() {
+    m_about->retranslate(m_document);
     m_about->exec();
 }
 

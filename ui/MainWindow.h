@@ -3,6 +3,7 @@
 #include "document/ConfigDocument.h"
 #include "radio/QtSerialPortAdapter.h"
 #include "storage/AppSettings.h"
+#include "ui/SerialPortDialog.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -16,6 +17,7 @@ namespace rq {
 
 class AboutBox;
 class DocumentHistory;
+class HelpWindow;
 class HostedPages;
 class DtmfPage;
 class FunctionOptionsPage;
@@ -30,6 +32,8 @@ struct CsvFileResult;
 struct PortProvider {
     std::function<PortProbeResult(const QString& device)> probe;
     std::function<std::unique_ptr<SerialPort>(const QString& device)> create;
+    std::function<QList<SerialPortEntry>()> available =
+        nullptr; // none: every port is listed as missing
 
     static PortProvider serialPorts();
 };
@@ -54,6 +58,8 @@ public:
     MessageDialog* messageDialog() const { return m_message; }
     AboutBox* aboutBox() const { return m_about; }
     LinkWindow* linkWindow() const { return m_link; }
+    HelpWindow* helpWindow() const { return m_help; }
+    void setManualDirectory(const QString& directory) { m_manualDirectory = directory; }
     MainMenu* mainMenu() const { return m_menu; }
     DocumentHistory& history() const { return *m_history; }
     // The configuration file the document was last loaded from or saved to; empty for none.
@@ -63,7 +69,7 @@ public:
     // Opens a configuration named from outside the program (command line, drop); anything that
     // is not one gets a notice instead of silence.
     void openPath(const QString& path);
-    void setPortProvider(PortProvider provider) { m_ports = std::move(provider); }
+    void setPortProvider(PortProvider provider);
 
     // Answers the file dialogs in place of the user when set; an empty name cancels.
     static std::function<QString(const QString& title)> testFileName;
@@ -104,7 +110,10 @@ private:
     void chooseLinkMode(int mode);
     void chooseLanguage(const QString& actionName, const QString& baseName);
     void chooseSkin(int skin);
-    void showHelp();
+    void showHelp(const QString& section);
+    void refreshPortItems();
+    QList<SerialPortEntry> availablePorts() const;
+    void choosePortDevice();
     void showAbout();
     void onPageChanged(int page);
 
@@ -122,6 +131,8 @@ private:
 
     QString m_settingsPath;
     QString m_languageDirectory;
+    QString m_manualDirectory;
+    QString m_languageName;
     ConfigDocument m_document;
     AppSettings m_appSettings;
     bool m_appSettingsSaved = false;
@@ -145,6 +156,7 @@ private:
     MessageDialog* m_message = nullptr;
     ImportReportDialog* m_report = nullptr;
     LanguageApplier* m_language = nullptr;
+    HelpWindow* m_help = nullptr;
 };
 
 } // namespace rq

@@ -10,10 +10,29 @@ namespace rq {
 
 std::function<bool(const MessageDialog&)> MessageDialog::testAnswer;
 
+namespace {
+
+constexpr int kPromptMaximumWidth = 520;
+
+// Zero-width spaces after the separators of long words let the label wrap them.
+QString breakableAnywhere(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        out += c;
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('_'))
+            out += QChar(0x200B);
+    }
+    return out;
+}
+
+} // namespace
+
 MessageDialog::MessageDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("message1"));
     setWindowTitle(QStringLiteral("警告"));
-    setFixedSize(334, 161);
+    // Its designed size, grown only for a message that would not fit (a long device path).
+    setMinimumSize(334, 161);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* icon = new QLabel;
@@ -25,6 +44,8 @@ MessageDialog::MessageDialog(QWidget* parent) : QDialog(parent) {
     m_prompt->setObjectName(QStringLiteral("cap1"));
     m_prompt->setAlignment(Qt::AlignCenter);
     m_prompt->setWordWrap(true);
+    m_prompt->setMaximumWidth(kPromptMaximumWidth);
+    m_prompt->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont font = m_prompt->font();
     font.setPointSizeF(font.pointSizeF() * 1.2);
     m_prompt->setFont(font);
@@ -55,7 +76,10 @@ MessageDialog::MessageDialog(QWidget* parent) : QDialog(parent) {
 
 bool MessageDialog::ask(const QString& title, const QString& prompt, MessageMode mode) {
     setWindowTitle(title);
-    m_prompt->setText(prompt);
+    m_promptText = prompt;
+    // A path without blanks cannot wrap; it may break anywhere instead of being cut off.
+    m_prompt->setText(breakableAnywhere(prompt));
+    adjustSize();
     m_mode = mode;
     // A dialog keeps the focus where it was left; a cancel last time must not make Enter
     // cancel this time.
@@ -80,7 +104,7 @@ void MessageDialog::setModeAction(MessageMode mode, std::function<void()> action
 }
 
 QString MessageDialog::prompt() const {
-    return m_prompt->text();
+    return m_promptText;
 }
 
 } // namespace rq

@@ -35,6 +35,7 @@ public:
 
 private:
     QLabel* m_prompt;
+    QString m_promptText;
     QPushButton* m_ok;
     MessageMode m_mode = MessageMode::Notice;
     std::function<void()> m_newDocument;

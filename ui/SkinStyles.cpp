@@ -1,6 +1,8 @@
 #include "ui/SkinStyles.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QStyle>
 #include <QStyleFactory>
@@ -26,6 +28,12 @@ bool apply(int skin) {
     if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     qApp->setStyleSheet(sheet);
+    // A list built before the sheet kept the base style's full-height popup, which hides its
+    // scroll bar for good; the sheet's lists scroll, so they show one.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* box = qobject_cast<QComboBox*>(widget))
+            box->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "document/TextIds.h"
 
 #include "document/ConfigDocument.h"
 #include "document/LanguageTable.h"
@@ -160,6 +161,11 @@ void TestMainWindow::portAndFastLinkAreStored() {
     UiFixture f;
     {
         auto w = f.start();
+        PortProvider ports = PortProvider::serialPorts();
+        ports.available = [] {
+            return QList<SerialPortEntry>{{AppSettings::defaultDevicePath(3), {}, {}}};
+        };
+        w->setPortProvider(ports);
         action(w.get(), "COM31")->trigger();
         QVERIFY(!action(w.get(), "COM11")->isChecked());
         action(w.get(), "FastLink1")->trigger();
@@ -569,6 +575,9 @@ void TestMainWindow::clearChannels() {
     find<QPushButton>(w.get(), "bsSkinButton9")->click();
     QCOMPARE(answers.asked, 1);
     QCOMPARE(answers.lastTitle, doc.texts().TextConfirmTitle);
+    // Its own question, not the one of New.
+    QCOMPARE(answers.lastPrompt, doc.text(rq::textid::kClearAllPrompt));
+    QVERIFY(answers.lastPrompt != doc.texts().TextConfirmPrompt);
     QCOMPARE(doc.channels().text(8, Ch::RxFreq), ok ? QString() : QStringLiteral("438.12500"));
     QCOMPARE(doc.extras().text(8, Ex::TailElim), ok ? QString() : QStringLiteral("ON"));
     // Only the channels go.
@@ -645,7 +654,8 @@ void TestMainWindow::openAndSave() {
     QCOMPARE(doc.channels().text(5, Ch::RxFreq), QString());
     QCOMPARE(w->windowTitle(), QStringLiteral("RQ-7200S"));
     find<QToolButton>(w.get(), "bsSkinSpeedButton2")->click();
-    QCOMPARE(titles, QStringList({QStringLiteral("保存"), QStringLiteral("打开")}));
+    // In the language of the window, English after the start.
+    QCOMPARE(titles, QStringList({QStringLiteral("Save"), QStringLiteral("Open")}));
     QCOMPARE(doc.channels().text(5, Ch::RxFreq), QStringLiteral("440.00000"));
     QCOMPARE(doc.settings().index(Setting::Apo), 11);
     QCOMPARE(w->windowTitle(), QStringLiteral("saved.q42 — ") + MainWindow::FullVersionCaption());
