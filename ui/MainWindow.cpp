@@ -151,7 +151,8 @@ MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirec
                          : settingsPath),
       m_languageDirectory(languageDirectory.isEmpty() ? QCoreApplication::applicationDirPath()
                                                       : languageDirectory),
-      m_manualDirectory(besideExecutable(QStringLiteral("manual"))) {
+      m_manualDirectory(
+          QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual"))) {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(kCaption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/radio.png")));
@@ -521,8 +522,8 @@ void MainWindow::loadFile(const QString& path, bool sayWrongHeader) {
     }
     updateTitle();
     if (result.status == ConfigurationResult::WrongHeader && sayWrongHeader)
-        notifyError(m_document.text(textid::kNotConfigurationFile)
-                        .arg(QDir::toNativeSeparators(path)));
+        notifyError(
+            m_document.text(textid::kNotConfigurationFile).arg(QDir::toNativeSeparators(path)));
     else if (result.status == ConfigurationResult::Failed)
         notifyError(result.message);
 }
