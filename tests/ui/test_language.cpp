@@ -89,6 +89,16 @@ struct Vocabulary {
             if (p.match(text).hasMatch())
                 return true;
         }
+        // The window title: "<file name or the untitled word>[*] — <caption>".
+        const QString dash = QStringLiteral(" — ");
+        if (const qsizetype at = text.lastIndexOf(dash); at > 0) {
+            QString name = text.left(at);
+            if (name.endsWith(QLatin1Char('*')))
+                name.chop(1);
+            static const QRegularExpression fileName(QStringLiteral("^[\\w.-]+\\.q42$"));
+            return (texts.contains(name) || fileName.match(name).hasMatch()) &&
+                   allows(text.mid(at + dash.size()));
+        }
         return false;
     }
 };
