@@ -109,6 +109,19 @@ QString encodeChannelRecord(const ConfigDocument& doc, int row) {
            offsetDigit(rx, tx);
 }
 
+bool channelRecordReadable(const QString& data) {
+    if (data.left(2) == QLatin1String("FF"))
+        return true;
+    if (data.size() < 16)
+        return false;
+    for (int i = 0; i < 16; ++i) {
+        const QChar c = data.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
 void decodeChannelRecord(ConfigDocument& doc, int row, const QString& data) {
     ChannelTable& ch = doc.channels();
     ChannelExtraTable& ex = doc.extras();

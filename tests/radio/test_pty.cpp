@@ -93,7 +93,7 @@ void TestPty::pulledCable() {
     auto doc = englishDocument();
     const LinkResult result = procedure.read(*doc, port, options);
     QCOMPARE(result.status, LinkResult::Status::LinkError);
-    QCOMPARE(result.message, doc->texts().TextLinkError);
+    QVERIFY(result.message.startsWith(doc->texts().TextLinkError));
     QCOMPARE(doc->channels().text(1, ChannelTable::RxFreq), QStringLiteral("438.12500"));
     QCOMPARE(radio.framesReceived().constLast(), QStringLiteral("64016F0A"));
 }

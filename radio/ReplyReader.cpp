@@ -1,0 +1,191 @@
+#include "radio/ReplyReader.h"
+
+#include "radio/Frames.h"
+
+#include <QVector>
+
+namespace rq {
+
+namespace {
+
+constexpr quint8 kAck = 0x06;
+constexpr quint8 kBusy = 0x09;
+constexpr quint8 kData = 0x57;
+constexpr quint8 kRefused = 0x15;
+constexpr int kMaxDataCount = 2 + 16;
+constexpr int kHelloCount = 6;
+
+int byteAt(const QByteArray& bytes, int i) {
+    return static_cast<quint8>(bytes.at(i));
+}
+
+// Whether two bytes can begin a frame from the radio; anything else is noise on the line.
+bool plausibleStart(int command, int count) {
+    switch (command) {
+    case kAck:
+        return count == 0 || count == kHelloCount;
+    case kBusy:
+    case kRefused:
+        return count == 0;
+    case kData:
+        return count >= 2 && count <= kMaxDataCount;
+    default:
+        return false;
+    }
+}
+
+bool isReplyCommand(int command) {
+    return command == kAck || command == kBusy || command == kData || command == kRefused;
+}
+
+bool checksumOk(const QByteArray& frame) {
+    return xorChecksum(frame.left(frame.size() - 1)) == static_cast<quint8>(frame.back());
+}
+
+} // namespace
+
+ReplyReader::ReplyReader(const QByteArray& sent, const ReplyExpectation& expectation,
+                         bool singleWire, qint64 sentAt, qint64 byteNanoseconds)
+    : m_sent(sent), m_expect(expectation), m_singleWire(singleWire), m_sentAt(sentAt),
+      m_byteNanoseconds(byteNanoseconds) {}
+
+void ReplyReader::add(const QByteArray& bytes, qint64 at) {
+    if (m_verdict != Verdict::Pending) {
+        m_buffer += bytes;
+        return;
+    }
+    m_buffer += bytes;
+    m_arrival.resize(m_buffer.size(), at);
+    parse();
+}
+
+void ReplyReader::dropNoise(int bytes) {
+    m_noiseBytes += bytes;
+    m_buffer.remove(0, bytes);
+    m_arrival.remove(0, bytes);
+}
+
+// The echo is recognised by its bytes; a whole frame from the radio that was still on its way
+// may come before it. False while undecided.
+bool ReplyReader::parseEcho() {
+    while (!m_buffer.isEmpty()) {
+        const int have = static_cast<int>(qMin(m_buffer.size(), m_sent.size()));
+        if (m_buffer.left(have) == m_sent.left(have)) {
+            if (have < m_sent.size())
+                return false;
+            m_buffer.remove(0, have);
+            m_arrival.remove(0, have);
+            m_echoDone = true;
+            return true;
+        }
+        if (m_buffer.size() >= 2 && plausibleStart(byteAt(m_buffer, 0), byteAt(m_buffer, 1))) {
+            const int length = byteAt(m_buffer, 1) + 3;
+            if (m_buffer.size() < length)
+                return false;
+            if (checksumOk(m_buffer.left(length))) {
+                ++m_staleFrames;
+                m_buffer.remove(0, length);
+                m_arrival.remove(0, length);
+                continue;
+            }
+        } else if (m_buffer.size() < 2 && isReplyCommand(byteAt(m_buffer, 0))) {
+            return false;
+        }
+        m_verdict = Verdict::EchoMismatch;
+        return false;
+    }
+    return false;
+}
+
+void ReplyReader::parse() {
+    if (m_singleWire && !m_echoDone && !parseEcho())
+        return;
+    while (m_buffer.size() >= 2 && m_verdict == Verdict::Pending) {
+        const int command = byteAt(m_buffer, 0);
+        const int count = byteAt(m_buffer, 1);
+        if (!plausibleStart(command, count)) {
+            dropNoise(1);
+            continue;
+        }
+        const int length = count + 3;
+        if (m_buffer.size() < length)
+            return;
+        const QByteArray frame = m_buffer.left(length);
+        Verdict verdict = classify(frame);
+        if (verdict != Verdict::Pending && arrivedTooEarly(length))
+            verdict = Verdict::Pending;
+        if (verdict == Verdict::Pending) {
+            // A whole frame that answers something else, or noise: then look again one further.
+            if (!checksumOk(frame)) {
+                dropNoise(1);
+                continue;
+            }
+            ++m_staleFrames;
+            m_buffer.remove(0, length);
+            m_arrival.remove(0, length);
+            continue;
+        }
+        m_verdict = verdict;
+        if (verdict == Verdict::Accepted)
+            m_reply = frame;
+        m_buffer.remove(0, length);
+        m_arrival.remove(0, length);
+    }
+    if (m_verdict == Verdict::Pending && m_buffer.size() == 1 &&
+        !isReplyCommand(byteAt(m_buffer, 0)))
+        dropNoise(1);
+}
+
+// Pending: not an answer to this frame (a frame from an earlier exchange, or damaged).
+ReplyReader::Verdict ReplyReader::classify(const QByteArray& frame) const {
+    const bool good = checksumOk(frame);
+    const int command = byteAt(frame, 0);
+    const int count = byteAt(frame, 1);
+    const bool hello = good && command == kAck && count == kHelloCount;
+    const bool busy = good && command == kBusy;
+    switch (m_expect.kind) {
+    case ReplyExpectation::Kind::Hello:
+        return hello ? Verdict::Accepted : Verdict::Pending;
+    case ReplyExpectation::Kind::Ack:
+        if (!good || hello || command == kData)
+            return Verdict::Pending;
+        if (busy)
+            return Verdict::Busy;
+        return command == kAck ? Verdict::Accepted : Verdict::Wrong;
+    case ReplyExpectation::Kind::Data: {
+        if (busy)
+            return Verdict::Busy;
+        if (command != kData)
+            return good && !hello ? Verdict::Wrong : Verdict::Pending;
+        const bool asked = count == m_expect.length + 2 && frame.size() >= 4 &&
+                           (byteAt(frame, 2) << 8 | byteAt(frame, 3)) == m_expect.address;
+        if (!asked)
+            return Verdict::Pending;
+        return good ? Verdict::Accepted : Verdict::BadChecksum;
+    }
+    }
+    return Verdict::Pending;
+}
+
+// A frame complete before the frame sent and a reply of its length could have crossed the line
+// answers an earlier one.
+bool ReplyReader::arrivedTooEarly(int frameLength) const {
+    if (m_byteNanoseconds <= 0 || m_singleWire)
+        return false;
+    const qint64 earliest = m_sentAt + (m_sent.size() + frameLength - 1) * m_byteNanoseconds;
+    return m_arrival.at(frameLength - 1) < earliest;
+}
+
+int ReplyReader::missingBytes() const {
+    if (m_verdict != Verdict::Pending)
+        return 0;
+    if (m_singleWire && !m_echoDone)
+        return static_cast<int>(m_sent.size() - qMin(m_buffer.size(), m_sent.size())) + 3;
+    if (m_buffer.isEmpty())
+        return 0;
+    if (m_buffer.size() < 2)
+        return m_expect.kind == ReplyExpectation::Kind::Data ? m_expect.length + 4 : 2;
+    return qMax(0, byteAt(m_buffer, 1) + 3 - static_cast<int>(m_buffer.size()));
+}
+
+} // namespace rq
