@@ -123,8 +123,9 @@ ReplyReader::Verdict LinkSession::exchange(const QString& hex, const ReplyExpect
     const qint64 sentAt = m_clock.nsecsElapsed();
     // While an earlier try's reply may still be on its way, a reply that came sooner than the
     // line could carry this frame and an answer is that earlier one.
+    const int owed = m_outstanding;
     m_reader.emplace(m_txBytes, expectation, m_singleWire, sentAt,
-                     m_replyOwed ? m_timing.lineByteNanoseconds() : 0);
+                     owed > 0 ? m_timing.lineByteNanoseconds() : 0);
     send(m_txBytes);
     const bool early = m_timing.endsOnCompleteFrame();
     const auto decided = [this, early] { return early && m_reader->verdict() != Verdict::Pending; };
@@ -135,8 +136,37 @@ ReplyReader::Verdict LinkSession::exchange(const QString& hex, const ReplyExpect
         waitUntil(m_clock.nsecsElapsed() + m_timing.completionNanoseconds(missing), decided);
     }
     const Verdict verdict = m_reader->verdict();
-    m_replyOwed = verdict == Verdict::Pending;
+    const int stillOwed = qMax(0, owed - m_reader->earlyFrames());
+    if (verdict == Verdict::Pending) {
+        m_outstanding = stillOwed + 1;
+        return verdict;
+    }
+    m_outstanding = 0;
+    if (stillOwed > 0 && expectation.kind == ReplyExpectation::Kind::Ack)
+        return settleSecondReply(verdict, protocolWait);
+    // A second data reply names its address and is dropped wherever it lands.
     return verdict;
+}
+
+// An earlier try of the same frame may have been answered late, so the reply taken may be that
+// one and this try's reply may still come. The frame is stored when either reply acknowledges
+// it; waiting for the second keeps it from being taken as the answer to the next frame.
+ReplyReader::Verdict LinkSession::settleSecondReply(Verdict first, int protocolWait) {
+    const QByteArray rest = m_reader->rest();
+    const ReplyExpectation expectation = ReplyExpectation::ack();
+    closeReader();
+    const qint64 now = m_clock.nsecsElapsed();
+    m_reader.emplace(m_txBytes, expectation, false, now, 0);
+    if (!rest.isEmpty())
+        m_reader->add(rest, now);
+    waitUntil(now + m_timing.wait(protocolWait) * kMillisecond,
+              [this] { return m_reader->verdict() != Verdict::Pending; });
+    const Verdict second = m_reader->verdict();
+    if (first == Verdict::Accepted || second == Verdict::Accepted)
+        return Verdict::Accepted;
+    if (first == Verdict::Busy || second == Verdict::Busy)
+        return Verdict::Busy;
+    return first;
 }
 
 QString LinkSession::replyHex() const {
@@ -157,7 +187,7 @@ void LinkSession::drain() {
     }
     // What came while draining was the missing reply.
     if (m_lastByteAt > start)
-        m_replyOwed = false;
+        m_outstanding = qMax(0, m_outstanding - 1);
 }
 
 bool LinkSession::resetPort() {

@@ -101,6 +101,7 @@ private:
     // Lets what is still arriving from a failed try pass before the frame is sent again.
     void drain();
     void closeReader();
+    ReplyReader::Verdict settleSecondReply(ReplyReader::Verdict first, int protocolWait);
     // Runs the event loop until `done` or the clock reaches `deadline` (nanoseconds).
     void waitUntil(qint64 deadline, const std::function<bool()>& done);
 
@@ -114,7 +115,7 @@ private:
     QByteArray m_txBytes;
     bool m_success = false;
     bool m_failed = false;
-    bool m_replyOwed = false; // the last try ended without its reply
+    int m_outstanding = 0; // replies to earlier tries that may still arrive
     bool m_dataSent = false;
     int m_retryBudget = kFullBudget;
     LinkStepRef m_step;

@@ -84,6 +84,7 @@ bool ReplyReader::parseEcho() {
                 return false;
             if (checksumOk(m_buffer.left(length))) {
                 ++m_staleFrames;
+                ++m_earlyFrames;
                 m_buffer.remove(0, length);
                 m_arrival.remove(0, length);
                 continue;
@@ -118,8 +119,10 @@ void ReplyReader::parse() {
         }
         const QByteArray frame = m_buffer.left(length);
         Verdict verdict = classify(frame);
-        if (verdict != Verdict::Pending && arrivedTooEarly(length))
+        if (verdict != Verdict::Pending && arrivedTooEarly(length)) {
             verdict = Verdict::Pending;
+            ++m_earlyFrames;
+        }
         if (verdict == Verdict::Pending) {
             // A whole frame that answers something else, or noise: then look again one further.
             if (!checksumOk(frame)) {
@@ -203,7 +206,7 @@ ReplyReader::Verdict ReplyReader::classify(const QByteArray& frame) const {
 // A frame complete before the frame sent and a reply of its length could have crossed the line
 // answers an earlier one.
 bool ReplyReader::arrivedTooEarly(int frameLength) const {
-    if (m_byteNanoseconds <= 0 || m_singleWire)
+    if (m_byteNanoseconds <= 0)
         return false;
     const qint64 earliest = m_sentAt + (m_sent.size() + frameLength - 1) * m_byteNanoseconds;
     return m_arrival.at(frameLength - 1) < earliest;

@@ -52,6 +52,10 @@ public:
     bool echoSeen() const { return !m_singleWire || m_echoDone; }
 
     int staleFrames() const { return m_staleFrames; }
+    // Whole frames that came before this frame's echo or too soon to answer it.
+    int earlyFrames() const { return m_earlyFrames; }
+    // What arrived after the frame that decided.
+    QByteArray rest() const { return m_buffer; }
     int noiseBytes() const { return m_noiseBytes; }
     // Bytes received but neither decided on nor dropped (what was left when the wait ended).
     int unreadBytes() const { return static_cast<int>(m_buffer.size()); }
@@ -75,6 +79,7 @@ private:
     Verdict m_verdict = Verdict::Pending;
     QByteArray m_reply;
     int m_staleFrames = 0;
+    int m_earlyFrames = 0;
     int m_noiseBytes = 0;
 };
 

@@ -26,15 +26,26 @@ private slots:
 void TestPty::readAndWrite_data() {
     QTest::addColumn<bool>("singleWire");
     QTest::addColumn<bool>("fast");
-    QTest::newRow("two-wire, fast") << false << true;
-    QTest::newRow("single-wire, fast") << true << true;
+    QTest::addColumn<bool>("lineRate"); // with replies 0-40 ms late and one 150 ms late
+    QTest::newRow("two-wire, fast") << false << true << false;
+    QTest::newRow("single-wire, fast") << true << true << false;
+    // The real line: bytes paced at 9600 baud, the echo byte by byte, replies late.
+    QTest::newRow("two-wire, fast, line rate") << false << true << true;
+    QTest::newRow("single-wire, fast, line rate") << true << true << true;
 }
 
 void TestPty::readAndWrite() {
     QFETCH(bool, singleWire);
     QFETCH(bool, fast);
+    QFETCH(bool, lineRate);
     SimulatedRadioOptions radioOptions;
     radioOptions.echo = singleWire;
+    radioOptions.lineRate = lineRate;
+    if (lineRate) {
+        radioOptions.jitterMaximum = 40;
+        radioOptions.lateAddress = MemoryMap::channelAddress(57);
+        radioOptions.lateMilliseconds = 100;
+    }
     SimulatedRadio radio(radioOptions);
     PtyRadioServer server(radio);
     QString error;
@@ -47,12 +58,13 @@ void TestPty::readAndWrite() {
 
     auto source = richDocument();
     const LinkResult written = procedure.write(*source, port, options);
-    QVERIFY2(written.ok(), qPrintable(port.errorString()));
+    QVERIFY2(written.ok(), qPrintable(written.message));
     QCOMPARE(QString::fromLatin1(radio.read(0x0310, 16).toHex().toUpper()),
              QStringLiteral("4381250043812500FF00FF00FFFFFF00"));
 
     auto target = englishDocument();
-    QVERIFY(procedure.read(*target, port, options).ok());
+    const LinkResult read = procedure.read(*target, port, options);
+    QVERIFY2(read.ok(), qPrintable(read.message));
     compareDocuments(*target, *source);
     QCOMPARE(radio.framesReceived().constLast(), QStringLiteral("64016F0A"));
     port.close();
