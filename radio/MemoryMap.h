@@ -46,7 +46,8 @@ QString writecan(const ConfigDocument& doc, int row);
 QString encodeChannelRecord(const ConfigDocument& doc, int row);
 void decodeChannelRecord(ConfigDocument& doc, int row, const QString& data);
 // Whether a channel record's data can be what a radio holds: an unused channel, or both
-// frequencies in decimal digits (one that is not would turn into a text no edit accepts).
+// frequencies with decimal digits and a count of quarters in range (anything else would turn
+// into a text no edit accepts).
 bool channelRecordReadable(const QString& data);
 
 // A display field cut to its six codes, then FF FF: an alias record or the power-on message.

@@ -102,6 +102,7 @@ private slots:
     void pulledCable_data();
     void pulledCable();
     void portDoesNotReopen();
+    void unreadableRecord();
     void cancel_data();
     void cancel();
 };
@@ -487,6 +488,20 @@ void TestProcedures::portDoesNotReopen() {
     QCOMPARE(result.status, LinkResult::Status::PortError);
     QCOMPARE(result.message, doc->texts().TextPortError);
     QVERIFY(bench.radio.framesReceived().isEmpty());
+}
+
+// A record that holds no frequency is asked again within the budget, then the read fails; it
+// never becomes a channel.
+void TestProcedures::unreadableRecord() {
+    Bench bench;
+    bench.putMemory(Map::channelAddress(5), QStringLiteral("0F0F0F0F0F0FFFFF0F0F0F0F0F0FFFFF"));
+    auto doc = englishDocument();
+    const LinkResult result = bench.read(*doc);
+    QCOMPARE(result.status, LinkResult::Status::LinkError);
+    QCOMPARE(result.fault, LinkFault::BadRecord);
+    QCOMPARE(result.failedStepText, QStringLiteral("channel 5 of 199"));
+    QCOMPARE(bench.requests(Map::channelAddress(5)), LinkSession::kFullBudget);
+    QCOMPARE(doc->channels().text(5, Ch::RxFreq), QString());
 }
 
 void TestProcedures::cancel_data() {
