@@ -57,6 +57,9 @@ bool countDown(int& done, int times) {
 SimulatedRadio::SimulatedRadio(const SimulatedRadioOptions& options, QObject* parent)
     : QObject(parent), m_options(options), m_random(options.seed) {
     m_clock.start();
+    m_echoTimer.setSingleShot(true);
+    m_echoTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_echoTimer, &QTimer::timeout, this, &SimulatedRadio::echoDue);
     resetMemory();
 }
 
@@ -129,9 +132,36 @@ void SimulatedRadio::feed(const QByteArray& bytes) {
         arrive(bytes);
         return;
     }
-    // Each byte has arrived once the line has carried it; a single wire echoes it then.
-    for (char byte : bytes)
-        at(occupyLine(m_inputFreeAt, 1), [this, byte] { arrive(QByteArray(1, byte)); });
+    // Each byte has crossed the line after its time; a single wire echoes it then. The frame is
+    // taken in now and its reply leaves only after the line carried the frame (send() waits for
+    // m_inputFreeAt): fewer wake-ups, so a loaded machine delays the radio less.
+    for (char byte : bytes) {
+        const qint64 due = occupyLine(m_inputFreeAt, 1);
+        if (m_options.echo && !silent())
+            m_echoQueue.append({due, byte});
+    }
+    scheduleEcho();
+    arrive(bytes);
+}
+
+void SimulatedRadio::scheduleEcho() {
+    if (m_echoQueue.isEmpty() || m_echoTimer.isActive())
+        return;
+    const qint64 wait = m_echoQueue.first().due - m_clock.nsecsElapsed();
+    m_echoTimer.start(wait > 0 ? static_cast<int>((wait + 999'999) / 1'000'000) : 0);
+}
+
+// Every byte whose time has come, together when the timer fired late.
+void SimulatedRadio::echoDue() {
+    const qint64 now = m_clock.nsecsElapsed();
+    QByteArray bytes;
+    while (!m_echoQueue.isEmpty() && m_echoQueue.first().due <= now)
+        bytes.append(m_echoQueue.takeFirst().byte);
+    if (!bytes.isEmpty()) {
+        m_bytesOut += bytes.size();
+        emit output(bytes);
+    }
+    scheduleEcho();
 }
 
 bool SimulatedRadio::silent() const {
@@ -154,7 +184,9 @@ void SimulatedRadio::send(const QByteArray& bytes, qint64 delayNanoseconds, qint
         return;
     }
     // In order on the line: nothing leaves before what was held back ahead of it.
-    const qint64 start = qMax(m_outputFreeAt + gapNanoseconds, now + delayNanoseconds);
+    qint64 start = qMax(m_outputFreeAt + gapNanoseconds, now + delayNanoseconds);
+    if (m_options.lineRate)
+        start = qMax(start, m_inputFreeAt); // an answer to a frame still on the line
     m_outputFreeAt = start + (m_options.lineRate ? bytes.size() * kByteNanoseconds : 0);
     ++m_queuedOutputs;
     at(m_outputFreeAt, [this, bytes] { deliver(bytes); });
@@ -193,7 +225,7 @@ void SimulatedRadio::arrive(const QByteArray& bytes) {
         m_buffer.clear();
     m_lastInput = now;
     // A single-wire cable returns what was sent as it passes: the same bytes at the same time.
-    if (m_options.echo && !silent()) {
+    if (m_options.echo && !m_options.lineRate && !silent()) {
         m_bytesOut += bytes.size();
         emit output(bytes);
     }

@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <QVector>
 #include <functional>
 
 namespace rq {
@@ -98,6 +100,8 @@ private:
     qint64 occupyLine(qint64& freeAt, qint64 bytes);
     void at(qint64 nanoseconds, const std::function<void()>& action);
     void deliver(const QByteArray& bytes);
+    void scheduleEcho();
+    void echoDue();
 
     SimulatedRadioOptions m_options;
     QByteArray m_memory;
@@ -119,6 +123,12 @@ private:
     bool m_lateDone = false;
     bool m_strayDone = false;
     QRandomGenerator m_random;
+    struct EchoByte {
+        qint64 due;
+        char byte;
+    };
+    QVector<EchoByte> m_echoQueue;
+    QTimer m_echoTimer;
     qint64 m_lastInput = 0;
 };
 

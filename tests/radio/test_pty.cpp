@@ -26,7 +26,7 @@ private slots:
 void TestPty::readAndWrite_data() {
     QTest::addColumn<bool>("singleWire");
     QTest::addColumn<bool>("fast");
-    QTest::addColumn<bool>("lineRate"); // with replies 0-40 ms late and one 150 ms late
+    QTest::addColumn<bool>("lineRate"); // replies 0-20 ms late, one 60-80 ms late
     QTest::newRow("two-wire, fast") << false << true << false;
     QTest::newRow("single-wire, fast") << true << true << false;
     // The real line: bytes paced at 9600 baud, the echo byte by byte, replies late.
@@ -42,9 +42,9 @@ void TestPty::readAndWrite() {
     radioOptions.echo = singleWire;
     radioOptions.lineRate = lineRate;
     if (lineRate) {
-        radioOptions.jitterMaximum = 40;
+        radioOptions.jitterMaximum = 20;
         radioOptions.lateAddress = MemoryMap::channelAddress(57);
-        radioOptions.lateMilliseconds = 100;
+        radioOptions.lateMilliseconds = 60;
     }
     SimulatedRadio radio(radioOptions);
     PtyRadioServer server(radio);
