@@ -162,6 +162,9 @@ ReplyReader::Verdict LinkSession::settleSecondReply(Verdict first, int protocolW
     waitUntil(now + m_timing.wait(protocolWait) * kMillisecond,
               [this] { return m_reader->verdict() != Verdict::Pending; });
     const Verdict second = m_reader->verdict();
+    // Still not here: it may yet come, so the next frame's reply is checked for it.
+    if (second == Verdict::Pending)
+        m_outstanding = 1;
     if (first == Verdict::Accepted || second == Verdict::Accepted)
         return Verdict::Accepted;
     if (first == Verdict::Busy || second == Verdict::Busy)

@@ -65,18 +65,23 @@ void ReplyReader::dropNoise(int bytes) {
     m_arrival.remove(0, bytes);
 }
 
-// The echo is recognised by its bytes; a whole frame from the radio that was still on its way
-// may come before it. False while undecided.
+// The echo is recognised by its bytes. A whole frame from the radio that was still on its way
+// may come before it or between its bytes; anything else in its place is a line fault. False
+// while undecided.
 bool ReplyReader::parseEcho() {
-    while (!m_buffer.isEmpty()) {
-        const int have = static_cast<int>(qMin(m_buffer.size(), m_sent.size()));
-        if (m_buffer.left(have) == m_sent.left(have)) {
-            if (have < m_sent.size())
-                return false;
-            m_buffer.remove(0, have);
-            m_arrival.remove(0, have);
-            m_echoDone = true;
-            return true;
+    while (m_echoMatched < m_sent.size()) {
+        if (m_buffer.isEmpty())
+            return false;
+        const int want = static_cast<int>(m_sent.size()) - m_echoMatched;
+        const int have = qMin(static_cast<int>(m_buffer.size()), want);
+        int same = 0;
+        while (same < have && m_buffer.at(same) == m_sent.at(m_echoMatched + same))
+            ++same;
+        if (same > 0) {
+            m_buffer.remove(0, same);
+            m_arrival.remove(0, same);
+            m_echoMatched += same;
+            continue;
         }
         if (m_buffer.size() >= 2 && plausibleStart(byteAt(m_buffer, 0), byteAt(m_buffer, 1))) {
             const int length = byteAt(m_buffer, 1) + 3;
@@ -95,7 +100,8 @@ bool ReplyReader::parseEcho() {
         m_verdict = Verdict::EchoMismatch;
         return false;
     }
-    return false;
+    m_echoDone = true;
+    return true;
 }
 
 void ReplyReader::parse() {
@@ -216,7 +222,7 @@ int ReplyReader::missingBytes() const {
     if (m_verdict != Verdict::Pending)
         return 0;
     if (m_singleWire && !m_echoDone)
-        return static_cast<int>(m_sent.size() - qMin(m_buffer.size(), m_sent.size())) + 3;
+        return static_cast<int>(m_sent.size()) - m_echoMatched + 3;
     if (m_buffer.isEmpty())
         return 0;
     if (m_buffer.size() < 2)

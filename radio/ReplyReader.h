@@ -76,6 +76,7 @@ private:
     QByteArray m_buffer;
     QVector<qint64> m_arrival; // per byte of m_buffer
     bool m_echoDone = false;
+    int m_echoMatched = 0; // bytes of the echo seen so far
     Verdict m_verdict = Verdict::Pending;
     QByteArray m_reply;
     int m_staleFrames = 0;

@@ -200,6 +200,11 @@ void TestFrames::replyReader_data() {
         << QStringList{at(1, QStringLiteral("060006") + writeEcho),
                        at(30, QStringLiteral("090009"))}
         << Verdict::Busy << 1 << 0;
+    QTest::newRow("single-wire: stale frame between the echo's bytes")
+        << true << false << write
+        << QStringList{at(1, writeEcho.left(10) + QStringLiteral("060006") + writeEcho.mid(10)),
+                       at(30, QStringLiteral("090009"))}
+        << Verdict::Busy << 1 << 0;
     QTest::newRow("single-wire: damaged echo")
         << true << false << read
         << QStringList{at(1, echo.left(4) + QStringLiteral("0410") + echo.mid(8)), at(8, reply)}
