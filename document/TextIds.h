@@ -18,6 +18,27 @@ constexpr int kNotConfigurationFile = 204;
 constexpr int kPortAccessDenied = 205;
 
 // 220-259: the radio link.
+// 220-239: what a failed or cancelled transfer did; the step it stopped at; read-back checks.
+constexpr int kLinkFailedAt = 220;
+constexpr int kLinkPartlyWritten = 221;
+constexpr int kLinkCancelled = 222;
+constexpr int kStepHandshake = 223;
+constexpr int kStepBandRanges = 224;
+constexpr int kStepChannel = 225;
+constexpr int kStepAlias = 226;
+constexpr int kStepOpenMessage = 227;
+constexpr int kStepSettings = 228;
+constexpr int kStepCallList = 229;
+constexpr int kStepMemoryClear = 230;
+constexpr int kStepPassword = 231;
+constexpr int kStepIdentityCodes = 232;
+constexpr int kStepPttIdCodes = 233;
+constexpr int kFaultNoReply = 234;
+constexpr int kFaultWrongReply = 235;
+constexpr int kFaultEchoMismatch = 236;
+constexpr int kFaultBadRecord = 237;
+constexpr int kFaultNoBandRanges = 238;
+constexpr int kVerifyDifferences = 239;
 
 // 260-279: channel editing.
 constexpr int kOutsideBandHint = 260;      // %1 band range such as 136-174

@@ -13,4 +13,10 @@ int LinkTiming::wait(int milliseconds) const {
     return scaled > milliseconds ? milliseconds : static_cast<int>(scaled);
 }
 
+qint64 LinkTiming::completionNanoseconds(int missingBytes) const {
+    const qint64 line = static_cast<qint64>(
+        std::ceil(missingBytes * kByteNanoseconds * (m_factor < 1.0 ? m_factor : 1.0)));
+    return line + wait(kMargin) * qint64(1'000'000);
+}
+
 } // namespace rq

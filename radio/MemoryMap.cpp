@@ -109,6 +109,23 @@ QString encodeChannelRecord(const ConfigDocument& doc, int row) {
            offsetDigit(rx, tx);
 }
 
+bool channelRecordReadable(const QString& data) {
+    if (data.left(2) == QLatin1String("FF"))
+        return true;
+    // Each frequency: six decimal digits, then a count of 6.25 kHz quarters (0-16).
+    for (int field : {0, 8}) {
+        for (int i = 0; i < 6; ++i) {
+            const QChar c = field + i < data.size() ? data.at(field + i) : QChar();
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        }
+        const int units = Hex::value(data.mid(field + 6, 2), -1);
+        if (units < 0 || units > 16)
+            return false;
+    }
+    return true;
+}
+
 void decodeChannelRecord(ConfigDocument& doc, int row, const QString& data) {
     ChannelTable& ch = doc.channels();
     ChannelExtraTable& ex = doc.extras();

@@ -45,6 +45,10 @@ QString writecan(const ConfigDocument& doc, int row);
 // frequency as transmit frequency.
 QString encodeChannelRecord(const ConfigDocument& doc, int row);
 void decodeChannelRecord(ConfigDocument& doc, int row, const QString& data);
+// Whether a channel record's data can be what a radio holds: an unused channel, or both
+// frequencies with decimal digits and a count of quarters in range (anything else would turn
+// into a text no edit accepts).
+bool channelRecordReadable(const QString& data);
 
 // A display field cut to its six codes, then FF FF: an alias record or the power-on message.
 QString encodeDisplayRecord(const QString& text);

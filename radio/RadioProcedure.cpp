@@ -1,11 +1,78 @@
 #include "radio/RadioProcedure.h"
 
 #include "document/ConfigDocument.h"
+#include "document/TextIds.h"
 #include "radio/FirstBandChannel.h"
 #include "radio/ProcedureSteps.h"
 #include "radio/SerialPort.h"
 
 namespace rq {
+
+namespace {
+
+struct StepText {
+    LinkStep step;
+    int id;
+};
+
+const StepText kStepTexts[] = {
+    {LinkStep::Handshake, textid::kStepHandshake},
+    {LinkStep::BandRanges, textid::kStepBandRanges},
+    {LinkStep::ChannelRecord, textid::kStepChannel},
+    {LinkStep::Alias, textid::kStepAlias},
+    {LinkStep::OpenMessage, textid::kStepOpenMessage},
+    {LinkStep::Settings, textid::kStepSettings},
+    {LinkStep::CallList, textid::kStepCallList},
+    {LinkStep::MemoryClear, textid::kStepMemoryClear},
+    {LinkStep::Password, textid::kStepPassword},
+    {LinkStep::IdentityCodes, textid::kStepIdentityCodes},
+    {LinkStep::PttIdCodes, textid::kStepPttIdCodes},
+};
+
+struct FaultText {
+    LinkFault fault;
+    int id;
+};
+
+const FaultText kFaultTexts[] = {
+    {LinkFault::NoReply, textid::kFaultNoReply},
+    {LinkFault::WrongReply, textid::kFaultWrongReply},
+    {LinkFault::EchoMismatch, textid::kFaultEchoMismatch},
+    {LinkFault::BadRecord, textid::kFaultBadRecord},
+    {LinkFault::NoBandRanges, textid::kFaultNoBandRanges},
+};
+
+// The message of a procedure that did not succeed: what happened, where, why, what to do.
+QString failureMessage(const ConfigDocument& doc, const LinkResult& result) {
+    QStringList lines;
+    if (result.status == LinkResult::Status::Cancelled)
+        lines += doc.text(textid::kLinkCancelled);
+    else
+        lines += doc.texts().TextLinkError;
+    if (!result.failedStepText.isEmpty())
+        lines += doc.text(textid::kLinkFailedAt).arg(result.failedStepText);
+    for (const FaultText& f : kFaultTexts) {
+        if (f.fault == result.fault)
+            lines += doc.text(f.id);
+    }
+    if (result.radioMayBePartlyWritten)
+        lines += doc.text(textid::kLinkPartlyWritten);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString describeStep(const ConfigDocument& doc, const LinkStepRef& step) {
+    for (const StepText& s : kStepTexts) {
+        if (s.step != step.step)
+            continue;
+        QString text = doc.text(s.id);
+        if (step.count > 0)
+            text = text.arg(step.index).arg(step.count);
+        return text;
+    }
+    return QString();
+}
 
 RadioProcedure::RadioProcedure(QObject* parent) : QObject(parent) {}
 
@@ -21,16 +88,15 @@ LinkResult RadioProcedure::write(ConfigDocument& doc, SerialPort& port,
 LinkResult RadioProcedure::run(Mode mode, ConfigDocument& doc, SerialPort& port,
                                const LinkOptions& options) {
     LinkResult result;
-    if (m_running) {
+    if (m_running.exchange(true)) {
         result.status = LinkResult::Status::AlreadyRunning;
         return result;
     }
-    m_running = true;
     const QString firstBandChannel = mode == Mode::Write && options.firstBandChannel.isEmpty()
                                          ? FirstBandChannel(doc)
                                          : options.firstBandChannel;
 
-    LinkSession link(port, options.timing, options.singleWire);
+    LinkSession link(port, options.timing, options.singleWire, &m_cancel);
     ProcedureProgress progress([this](int value) { emit this->progress(value, kProgressMaximum); });
     const bool opened = link.resetPort();
     progress.set(0);
@@ -41,21 +107,27 @@ LinkResult RadioProcedure::run(Mode mode, ConfigDocument& doc, SerialPort& port,
             runReadSteps(link, doc, progress, [this] { emit channelsRead(); });
         else if (link.success() && mode == Mode::Write)
             runWriteSteps(link, doc, progress, firstBandChannel);
+        // Sent whatever happened before, a cancel included: the radio leaves programming mode.
         link.leaveProgrammingMode();
     }
 
-    const TextSlots& texts = doc.texts();
     if (!opened) {
         result.status = LinkResult::Status::PortError;
-        result.message = texts.TextPortError;
+        result.message = doc.texts().TextPortError;
     } else if (!link.success()) {
-        result.status = LinkResult::Status::LinkError;
-        result.message = texts.TextLinkError;
+        result.status =
+            link.cancelled() ? LinkResult::Status::Cancelled : LinkResult::Status::LinkError;
+        result.failedStep = link.failedStep();
+        result.fault = link.fault();
+        result.failedStepText = describeStep(doc, result.failedStep);
+        result.radioMayBePartlyWritten = mode == Mode::Write && link.dataSent();
+        result.message = failureMessage(doc, result);
     }
     if (!result.ok())
-        result.title = texts.TextErrorTitle;
+        result.title = doc.texts().TextErrorTitle;
     m_statistics = link.statistics();
-    m_running = false;
+    m_cancel.store(false);
+    m_running.store(false);
     emit finished(result);
     return result;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "radio/LinkSession.h"
+#include "radio/LinkStep.h"
 #include "radio/LinkTiming.h"
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 
 namespace rq {
 
@@ -19,20 +21,34 @@ struct LinkOptions {
     QString firstBandChannel;
 };
 
-// How a procedure ended. A failure carries the notice to show: the error title and the link
-// error (or the port error when the port would not reopen), in the document's language.
+// How a procedure ended. A failure carries the notice to show in the document's language: the
+// error title and a message that starts with the link error (or the port error) and goes on
+// with the step it stopped at, why, and whether the radio may be partly written.
 struct LinkResult {
-    enum class Status { Ok, LinkError, PortError, AlreadyRunning };
+    enum class Status { Ok, LinkError, PortError, AlreadyRunning, Cancelled };
     Status status = Status::Ok;
     QString title;
     QString message;
+    // Where and why it stopped (LinkStep::None for a port error).
+    LinkStepRef failedStep;
+    LinkFault fault = LinkFault::None;
+    // The step worded, e.g. "channel 57 of 199"; empty when nothing failed.
+    QString failedStepText;
+    // A write that stopped after DataFrames went out: the radio holds a mix of old and new.
+    bool radioMayBePartlyWritten = false;
 
     bool ok() const { return status == Status::Ok; }
 };
 
 // Runs a read or a write of the radio on the document over a serial port: port reset,
-// handshake, the blocks in their order, the end frame. The waits run an event loop, so the
-// user interface stays live; the caller must not start another procedure meanwhile.
+// handshake, the blocks in their order, the end frame (after a failure or a cancel too).
+//
+// Threads: a procedure, its SerialPort and the ConfigDocument it works on must live in one
+// thread, which may be a worker QThread (create them there or moveToThread them before run()).
+// The waits run a local event loop of that thread and use nothing of QApplication; progress,
+// channelsRead and finished may be connected across threads (queued). requestCancel() is the
+// one call meant for another thread. A read into a document shown elsewhere should go into a
+// fresh document and be taken over (ConfigDocument::snapshot/restore) only when it succeeded.
 class RadioProcedure : public QObject {
     Q_OBJECT
 public:
@@ -45,7 +61,11 @@ public:
     LinkResult write(ConfigDocument& doc, SerialPort& port, const LinkOptions& options);
     LinkResult run(Mode mode, ConfigDocument& doc, SerialPort& port, const LinkOptions& options);
 
-    bool isRunning() const { return m_running; }
+    // From any thread: the running procedure stops before its next frame, still sends the end
+    // frame and ends Cancelled. A request made while none runs applies to the next one.
+    void requestCancel() { m_cancel.store(true); }
+
+    bool isRunning() const { return m_running.load(); }
     // What crossed the line during the last procedure.
     const LinkStatistics& statistics() const { return m_statistics; }
 
@@ -56,8 +76,12 @@ signals:
     void finished(const rq::LinkResult& result);
 
 private:
-    bool m_running = false;
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_cancel{false};
     LinkStatistics m_statistics;
 };
+
+// The step worded in the document's language, e.g. "channel 57 of 199".
+QString describeStep(const ConfigDocument& doc, const LinkStepRef& step);
 
 } // namespace rq

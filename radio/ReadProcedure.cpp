@@ -13,6 +13,7 @@ namespace Map = MemoryMap;
 
 // Band ranges into the four band lists, unless the radio has none.
 bool readBandRanges(LinkSession& link, RadioSettings& settings) {
+    link.setStep(LinkStep::BandRanges);
     const std::optional<QString> data = link.readBlock(Map::kBandLimitBlock, Map::kBlockSize);
     if (!data)
         return false;
@@ -29,15 +30,17 @@ enum class ChannelLoop { Done, RecordFailed, AliasFailed };
 
 ChannelLoop readChannels(LinkSession& link, ConfigDocument& doc, ProcedureProgress& progress) {
     for (int c = 1; c <= kChannelCount; ++c) {
-        const std::optional<QString> record =
-            link.readBlock(Map::channelAddress(c), Map::kBlockSize, Retry::Budget,
-                           [&doc, c] { doc.ClearChannel(c); });
+        link.setStep(LinkStep::ChannelRecord, c, kChannelCount);
+        const std::optional<QString> record = link.readBlock(
+            Map::channelAddress(c), Map::kBlockSize, Retry::Budget,
+            [&doc, c] { doc.ClearChannel(c); }, channelRecordReadable);
         if (!record)
             return ChannelLoop::RecordFailed;
         decodeChannelRecord(doc, c, *record);
         link.setRetryBudget(LinkSession::kFullBudget);
         progress.step();
 
+        link.setStep(LinkStep::Alias, c, kChannelCount);
         const std::optional<QString> alias = link.readBlock(Map::aliasAddress(c), Map::kAliasSize);
         if (!alias)
             return ChannelLoop::AliasFailed;
@@ -72,12 +75,14 @@ void runReadSteps(LinkSession& link, ConfigDocument& doc, ProcedureProgress& pro
     if (!link.success())
         return;
 
+    link.setStep(LinkStep::OpenMessage);
     const std::optional<QString> message = link.readBlock(Map::kOpenMessage, Map::kAliasSize);
     if (!message)
         return;
     settings.setText(Setting::OpenMsgName, decodeDisplayRecord(*message));
     progress.step();
 
+    link.setStep(LinkStep::Settings);
     const std::optional<QString> blockA = link.readBlock(Map::kSettingsBlockA, Map::kBlockSize);
     if (!blockA)
         return;
@@ -91,6 +96,7 @@ void runReadSteps(LinkSession& link, ConfigDocument& doc, ProcedureProgress& pro
     progress.step();
 
     for (int k = 0; k < Map::kCallListBlocks; ++k) {
+        link.setStep(LinkStep::CallList, k + 1, Map::kCallListBlocks);
         if (!readDtmfBlock(link, settings, Map::kCallListBase + k * Map::kBlockSize,
                            callEntry(2 * k), callEntry(2 * k + 1), Retry::Budget))
             return;
@@ -98,16 +104,19 @@ void runReadSteps(LinkSession& link, ConfigDocument& doc, ProcedureProgress& pro
         progress.step();
     }
 
+    link.setStep(LinkStep::PttIdCodes);
     if (!readDtmfBlock(link, settings, Map::kPttIdBlock, Setting::Bot, Setting::Eot))
         return;
     progress.step();
 
+    link.setStep(LinkStep::Password);
     const std::optional<QString> password = link.readBlock(Map::kPassword, Map::kBlockSize);
     if (!password)
         return;
     settings.setText(Setting::Password, decodePassword(*password));
     progress.step();
 
+    link.setStep(LinkStep::IdentityCodes);
     if (!readDtmfBlock(link, settings, Map::kIdentityBlock, Setting::Private, Setting::StunCode))
         return;
     progress.set(ProcedureProgress::kMaximum);

@@ -1,27 +1,13 @@
 #include "RadioTestSupport.h"
 #include "radio/Frames.h"
-#include "radio/LinkSession.h"
 #include "radio/LinkTiming.h"
-#include "radio/SerialPort.h"
+#include "radio/ReplyReader.h"
 
 #include <QtTest>
 
 using namespace rq;
 
 namespace {
-
-// A port that only records: the tests feed the receive handler themselves.
-class SilentPort : public SerialPort {
-public:
-    bool open() override { return m_open = true; }
-    void close() override { m_open = false; }
-    bool isOpen() const override { return m_open; }
-    void write(const QByteArray& bytes) override { written += bytes; }
-    QByteArray written;
-
-private:
-    bool m_open = true;
-};
 
 QByteArray bytes(const char* hex) {
     return QByteArray::fromHex(hex);
@@ -38,8 +24,8 @@ private slots:
     void replyTests();
     void completeFrame_data();
     void completeFrame();
-    void echoDropped_data();
-    void echoDropped();
+    void replyReader_data();
+    void replyReader();
     void timing();
 };
 
@@ -121,36 +107,140 @@ void TestFrames::completeFrame() {
     QCOMPARE(completeFrameLength(rx), length);
 }
 
-// Single-wire cable: the echo of an 8-character frame stays until the reply makes RxHex longer.
-void TestFrames::echoDropped_data() {
+// What arrives after a frame, as (milliseconds after sending, hex bytes) pairs; the reader has
+// to find the reply to this frame in it and nothing else.
+using Verdict = ReplyReader::Verdict;
+Q_DECLARE_METATYPE(Verdict)
+
+void TestFrames::replyReader_data() {
     QTest::addColumn<bool>("singleWire");
-    QTest::addColumn<QByteArrayList>("chunks");
-    QTest::addColumn<QStringList>("rxAfterEach");
-    QTest::newRow("echo, then reply")
-        << true << QByteArrayList{bytes("64016F0A"), bytes("060006")} << words("64016F0A 060006");
-    QTest::newRow("echo and reply together")
-        << true << QByteArrayList{bytes("64016F0A060006")} << words("060006");
-    QTest::newRow("echo in two parts")
-        << true << QByteArrayList{bytes("6401"), bytes("6F0A"), bytes("09")}
-        << words("6401 64016F0A 09");
-    QTest::newRow("two-wire keeps everything")
-        << false << QByteArrayList{bytes("64016F0A"), bytes("060006")}
-        << words("64016F0A 64016F0A060006");
+    QTest::addColumn<bool>("lineRate");
+    QTest::addColumn<QString>("sent"); // a read of 16 bytes at 0x0310 unless a write frame
+    QTest::addColumn<QStringList>("arrivals");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::addColumn<int>("stale");
+    QTest::addColumn<int>("noise");
+
+    const QString read = QStringLiteral("5203031010");
+    const QString write = QStringLiteral("5712031043812500438125"
+                                         "00FF00FF00FFFFFF00");
+    const QString reply = QStringLiteral("571203104381250043812500FF00FF00FFFFFF00A9");
+    const QString otherReply = QStringLiteral("57120320FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF66");
+    const QString echo = BytesToHex(HexToBytes(read).TxBytes);
+    const QString writeEcho = BytesToHex(HexToBytes(write).TxBytes);
+    const auto at = [](int ms, const QString& hex) {
+        return QStringLiteral("%1:%2").arg(ms).arg(hex);
+    };
+
+    QTest::newRow("reply") << false << false << read << QStringList{at(1, reply)}
+                           << Verdict::Accepted << 0 << 0;
+    QTest::newRow("reply in pieces")
+        << false << false << read
+        << QStringList{at(1, reply.left(6)), at(2, reply.mid(6, 20)), at(3, reply.mid(26))}
+        << Verdict::Accepted << 0 << 0;
+    QTest::newRow("half a reply") << false << false << read << QStringList{at(1, reply.left(30))}
+                                  << Verdict::Pending << 0 << 0;
+    QTest::newRow("stale reply to another address, then the reply")
+        << false << false << read << QStringList{at(1, otherReply + reply)} << Verdict::Accepted
+        << 1 << 0;
+    QTest::newRow("only a stale reply")
+        << false << false << read << QStringList{at(1, otherReply)} << Verdict::Pending << 1 << 0;
+    QTest::newRow("noise, then the reply")
+        << false << false << read << QStringList{at(1, QStringLiteral("A5FF00")), at(2, reply)}
+        << Verdict::Accepted << 0 << 3;
+    QTest::newRow("noise that looks like a frame start")
+        << false << false << read << QStringList{at(1, QStringLiteral("5712") + reply)}
+        << Verdict::Accepted << 0 << 2;
+    QTest::newRow("noise like the start of a long frame, then the reply")
+        << false << false << read << QStringList{at(1, QStringLiteral("FFA557120013") + reply)}
+        << Verdict::Accepted << 0 << 6;
+    QTest::newRow("noise like the start of a long frame, then an ack")
+        << false << false << write << QStringList{at(1, QStringLiteral("FFA557120013060006"))}
+        << Verdict::Accepted << 0 << 6;
+    QTest::newRow("damaged reply")
+        << false << false << read << QStringList{at(1, reply.left(40) + QStringLiteral("AA"))}
+        << Verdict::BadChecksum << 0 << 0;
+    QTest::newRow("busy") << false << false << read << QStringList{at(1, QStringLiteral("090009"))}
+                          << Verdict::Busy << 0 << 0;
+    QTest::newRow("ack to a read")
+        << false << false << read << QStringList{at(1, QStringLiteral("060006"))} << Verdict::Wrong
+        << 0 << 0;
+    QTest::newRow("ack to a write")
+        << false << false << write << QStringList{at(1, QStringLiteral("060006"))}
+        << Verdict::Accepted << 0 << 0;
+    QTest::newRow("refusal of a write")
+        << false << false << write << QStringList{at(1, QStringLiteral("150015"))} << Verdict::Wrong
+        << 0 << 0;
+    QTest::newRow("late data reply during a write")
+        << false << false << write << QStringList{at(1, reply), at(2, QStringLiteral("060006"))}
+        << Verdict::Accepted << 1 << 0;
+    // At 9600 baud a 21-byte frame and a 3-byte reply take 25 ms: an ack after 5 ms is late.
+    QTest::newRow("ack before the frame could cross the line")
+        << false << true << write
+        << QStringList{at(5, QStringLiteral("060006")), at(30, QStringLiteral("090009"))}
+        << Verdict::Busy << 1 << 0;
+    QTest::newRow("ack after the frame crossed the line")
+        << false << true << write << QStringList{at(26, QStringLiteral("060006"))}
+        << Verdict::Accepted << 0 << 0;
+    QTest::newRow("single-wire: echo, then reply")
+        << true << false << read << QStringList{at(1, echo), at(8, reply)} << Verdict::Accepted << 0
+        << 0;
+    QTest::newRow("single-wire: echo byte by byte, reply with it")
+        << true << false << read
+        << QStringList{at(1, echo.left(2)), at(2, echo.mid(2, 8)), at(3, echo.mid(10) + reply)}
+        << Verdict::Accepted << 0 << 0;
+    QTest::newRow("single-wire: only the echo")
+        << true << false << read << QStringList{at(1, echo)} << Verdict::Pending << 0 << 0;
+    // The echo of a confirmation equals an ack: only what follows it answers.
+    QTest::newRow("single-wire: confirmation echo is no ack")
+        << true << false << QStringLiteral("0600") << QStringList{at(1, QStringLiteral("060006"))}
+        << Verdict::Pending << 0 << 0;
+    QTest::newRow("single-wire: stale frame before the echo")
+        << true << false << write
+        << QStringList{at(1, QStringLiteral("060006") + writeEcho),
+                       at(30, QStringLiteral("090009"))}
+        << Verdict::Busy << 1 << 0;
+    QTest::newRow("single-wire: stale frame between the echo's bytes")
+        << true << false << write
+        << QStringList{at(1, writeEcho.left(10) + QStringLiteral("060006") + writeEcho.mid(10)),
+                       at(30, QStringLiteral("090009"))}
+        << Verdict::Busy << 1 << 0;
+    QTest::newRow("single-wire: damaged echo")
+        << true << false << read
+        << QStringList{at(1, echo.left(4) + QStringLiteral("0410") + echo.mid(8)), at(8, reply)}
+        << Verdict::EchoMismatch << 0 << 0;
+    QTest::newRow("single-wire: noise instead of the echo")
+        << true << false << read << QStringList{at(1, QStringLiteral("A5") + echo)}
+        << Verdict::EchoMismatch << 0 << 0;
 }
 
-void TestFrames::echoDropped() {
+void TestFrames::replyReader() {
     QFETCH(bool, singleWire);
-    QFETCH(QByteArrayList, chunks);
-    QFETCH(QStringList, rxAfterEach);
-    SilentPort port;
-    LinkSession link(port, LinkTiming::scaled(0.01), singleWire);
-    link.sendFrame(QStringLiteral("64016F"), LinkTiming::kHandshake);
-    QCOMPARE(port.written, bytes("64016F0A"));
-    QCOMPARE(link.EchoLength(), 8);
-    for (int i = 0; i < chunks.size(); ++i) {
-        emit port.received(chunks.at(i));
-        QCOMPARE(link.RxHex(), rxAfterEach.at(i));
+    QFETCH(bool, lineRate);
+    QFETCH(QString, sent);
+    QFETCH(QStringList, arrivals);
+    QFETCH(Verdict, verdict);
+    QFETCH(int, stale);
+    QFETCH(int, noise);
+    const ReplyExpectation expectation = sent.startsWith(QLatin1String("52"))
+                                             ? ReplyExpectation::data(0x0310, 16)
+                                             : ReplyExpectation::ack();
+    constexpr qint64 kMs = 1'000'000;
+    ReplyReader reader(HexToBytes(sent).TxBytes, expectation, singleWire, 0,
+                       lineRate ? LinkTiming::kByteNanoseconds : 0);
+    for (const QString& arrival : arrivals) {
+        reader.add(QByteArray::fromHex(arrival.section(QLatin1Char(':'), 1).toLatin1()),
+                   arrival.section(QLatin1Char(':'), 0, 0).toLongLong() * kMs);
     }
+    QCOMPARE(reader.verdict(), verdict);
+    QCOMPARE(reader.staleFrames(), stale);
+    QCOMPARE(reader.noiseBytes(), noise);
+    if (verdict == Verdict::Accepted && expectation.kind == ReplyExpectation::Kind::Data)
+        QCOMPARE(BytesToHex(reader.reply()),
+                 QStringLiteral("571203104381250043812500FF00FF00FFFFFF00A9"));
+    // Half a reply: what is missing is what fast timing waits for.
+    if (QByteArray(QTest::currentDataTag()) == "half a reply")
+        QCOMPARE(reader.missingBytes(), 21 - 15);
 }
 
 void TestFrames::timing() {

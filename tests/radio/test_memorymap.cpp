@@ -22,6 +22,8 @@ private slots:
     void switchDigits_data();
     void switchDigits();
     void readUnusedChannel();
+    void readableRecords_data();
+    void readableRecords();
     void displayRecords();
     void bandRanges();
     void password_data();
@@ -331,6 +333,28 @@ void TestMemoryMap::firstBandChannel() {
     QCOMPARE(s.index(Setting::VfoMr), sideEffect);
     QCOMPARE(s.index(Setting::MrDisplay), sideEffect);
     QVERIFY(!s.isEnabled(Setting::MrDisplay)); // no change reaction ran
+}
+
+// Frequencies are decimal digits and a count of quarters; alias bytes or noise taken for a
+// record are not.
+void TestMemoryMap::readableRecords_data() {
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("438.12500") << "4381250043812500FF00FF00FFFFFF00" << true;
+    QTest::newRow("145.00625 / 145.60625") << "1450060414560604FF00FF00FFFFFF00" << true;
+    QTest::newRow("quarters up to 16") << "4381251043812510FF00FF00FFFFFF00" << true;
+    QTest::newRow("unused") << QString(32, QLatin1Char('F')) << true;
+    QTest::newRow("alias bytes") << "0F0F0F0F0F0FFFFF0F0F0F0F0F0FFFFF" << false;
+    QTest::newRow("hex digit in the transmit frequency")
+        << "438125004381A500FF00FF00FFFFFF00" << false;
+    QTest::newRow("quarters beyond 16") << "4381251143812500FF00FF00FFFFFF00" << false;
+    QTest::newRow("short") << "43812500" << false;
+}
+
+void TestMemoryMap::readableRecords() {
+    QFETCH(QString, record);
+    QFETCH(bool, readable);
+    QCOMPARE(channelRecordReadable(record), readable);
 }
 
 QTEST_GUILESS_MAIN(TestMemoryMap)

@@ -7,6 +7,7 @@
 #include "radio/SimulatedRadioPort.h"
 
 #include <QtTest>
+#include <thread>
 
 using namespace rq;
 using radiotest::compareDocuments;
@@ -101,6 +102,9 @@ private slots:
     void pulledCable_data();
     void pulledCable();
     void portDoesNotReopen();
+    void unreadableRecord();
+    void cancel_data();
+    void cancel();
 };
 
 void TestProcedures::roundTrip_data() {
@@ -237,8 +241,11 @@ void TestProcedures::handshake() {
     if (!ok) {
         QCOMPARE(result.status, LinkResult::Status::LinkError);
         QCOMPARE(result.title, doc->texts().TextErrorTitle);
-        QCOMPARE(result.message, doc->texts().TextLinkError);
-        QVERIFY(!result.message.isEmpty());
+        QVERIFY(!doc->texts().TextLinkError.isEmpty());
+        QVERIFY(result.message.startsWith(doc->texts().TextLinkError));
+        QCOMPARE(result.failedStep.step, LinkStep::Handshake);
+        QCOMPARE(result.failedStepText, QStringLiteral("the handshake"));
+        QVERIFY(!result.radioMayBePartlyWritten);
     }
 }
 
@@ -403,7 +410,10 @@ void TestProcedures::refusedAlias() {
     auto doc = richDocument();
     putChannel(*doc, 10, QStringLiteral("439.00000"));
     doc->channels().setText(10, Ch::Alias, QStringLiteral("TEN"));
-    QCOMPARE(bench.write(*doc).status, LinkResult::Status::LinkError);
+    const LinkResult result = bench.write(*doc);
+    QCOMPARE(result.status, LinkResult::Status::LinkError);
+    // The first refusal is named, although the later channels were still sent.
+    QCOMPARE(result.failedStepText, QStringLiteral("the alias of channel 10 of 199"));
     QCOMPARE(bench.memory(Map::channelAddress(10), 4), QStringLiteral("43900000"));
     QCOMPARE(bench.memory(Map::aliasAddress(10), 8), QString(16, QLatin1Char('F')));
     QCOMPARE(bench.memory(Map::channelAddress(199), 4), QStringLiteral("47000000"));
@@ -420,7 +430,13 @@ void TestProcedures::refusedChannelRecord() {
     radioOptions.refuseWriteAddress = Map::channelAddress(4);
     Bench bench(radioOptions);
     auto doc = richDocument();
-    QCOMPARE(bench.write(*doc).status, LinkResult::Status::LinkError);
+    const LinkResult result = bench.write(*doc);
+    QCOMPARE(result.status, LinkResult::Status::LinkError);
+    QCOMPARE(result.failedStepText, QStringLiteral("channel 4 of 199"));
+    QCOMPARE(result.fault, LinkFault::WrongReply);
+    QVERIFY(result.radioMayBePartlyWritten);
+    QVERIFY(result.message.contains(QStringLiteral("channel 4 of 199")));
+    QVERIFY(result.message.contains(QStringLiteral("partly written")));
     QCOMPARE(bench.frames(QStringLiteral("57120340")), 2);
     QCOMPARE(bench.dataFrames(Map::aliasAddress(4)), 0); // not even its alias
     QCOMPARE(bench.dataFrames(Map::channelAddress(5)), 0);
@@ -472,6 +488,57 @@ void TestProcedures::portDoesNotReopen() {
     QCOMPARE(result.status, LinkResult::Status::PortError);
     QCOMPARE(result.message, doc->texts().TextPortError);
     QVERIFY(bench.radio.framesReceived().isEmpty());
+}
+
+// A record that holds no frequency is asked again within the budget, then the read fails; it
+// never becomes a channel.
+void TestProcedures::unreadableRecord() {
+    Bench bench;
+    bench.putMemory(Map::channelAddress(5), QStringLiteral("0F0F0F0F0F0FFFFF0F0F0F0F0F0FFFFF"));
+    auto doc = englishDocument();
+    const LinkResult result = bench.read(*doc);
+    QCOMPARE(result.status, LinkResult::Status::LinkError);
+    QCOMPARE(result.fault, LinkFault::BadRecord);
+    QCOMPARE(result.failedStepText, QStringLiteral("channel 5 of 199"));
+    QCOMPARE(bench.requests(Map::channelAddress(5)), LinkSession::kFullBudget);
+    QCOMPARE(doc->channels().text(5, Ch::RxFreq), QString());
+}
+
+void TestProcedures::cancel_data() {
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<bool>("fromOtherThread");
+    QTest::newRow("read, at channel 30") << false << false;
+    QTest::newRow("write, at channel 30") << true << false;
+    QTest::newRow("read, from another thread") << false << true;
+}
+
+// A cancel stops before the next frame, still ends programming mode and says so; nothing is
+// sent after the end frame, and a cancelled read names where it stopped.
+void TestProcedures::cancel() {
+    QFETCH(bool, write);
+    QFETCH(bool, fromOtherThread);
+    Bench bench;
+    auto doc = richDocument();
+    const QMetaObject::Connection connection =
+        QObject::connect(&bench.procedure, &RadioProcedure::progress, [&](int value, int) {
+            if (value != 30)
+                return;
+            if (fromOtherThread)
+                std::thread([&bench] { bench.procedure.requestCancel(); }).join();
+            else
+                bench.procedure.requestCancel();
+        });
+    const LinkResult result = write ? bench.write(*doc) : bench.read(*doc);
+    QObject::disconnect(connection);
+    QCOMPARE(result.status, LinkResult::Status::Cancelled);
+    QCOMPARE(result.fault, LinkFault::Cancelled);
+    QCOMPARE(bench.radio.framesReceived().constLast(), QStringLiteral("64016F0A"));
+    QCOMPARE(bench.frames(QStringLiteral("64016F0A")), 1);
+    QVERIFY(bench.progress.constLast() < 40);
+    QCOMPARE(result.radioMayBePartlyWritten, write);
+    QVERIFY(result.message.startsWith(QStringLiteral("Cancelled.")));
+    // The cancel was used up: the next procedure runs to the end.
+    QVERIFY(bench.read(*doc).ok());
 }
 
 QTEST_GUILESS_MAIN(TestProcedures)

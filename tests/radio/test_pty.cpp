@@ -26,15 +26,26 @@ private slots:
 void TestPty::readAndWrite_data() {
     QTest::addColumn<bool>("singleWire");
     QTest::addColumn<bool>("fast");
-    QTest::newRow("two-wire, fast") << false << true;
-    QTest::newRow("single-wire, fast") << true << true;
+    QTest::addColumn<bool>("lineRate"); // replies 0-20 ms late, one 60-80 ms late
+    QTest::newRow("two-wire, fast") << false << true << false;
+    QTest::newRow("single-wire, fast") << true << true << false;
+    // The real line: bytes paced at 9600 baud, the echo byte by byte, replies late.
+    QTest::newRow("two-wire, fast, line rate") << false << true << true;
+    QTest::newRow("single-wire, fast, line rate") << true << true << true;
 }
 
 void TestPty::readAndWrite() {
     QFETCH(bool, singleWire);
     QFETCH(bool, fast);
+    QFETCH(bool, lineRate);
     SimulatedRadioOptions radioOptions;
     radioOptions.echo = singleWire;
+    radioOptions.lineRate = lineRate;
+    if (lineRate) {
+        radioOptions.jitterMaximum = 20;
+        radioOptions.lateAddress = MemoryMap::channelAddress(57);
+        radioOptions.lateMilliseconds = 60;
+    }
     SimulatedRadio radio(radioOptions);
     PtyRadioServer server(radio);
     QString error;
@@ -45,14 +56,26 @@ void TestPty::readAndWrite() {
     options.timing = fast ? LinkTiming::fast() : LinkTiming::scaled(0.1);
     RadioProcedure procedure;
 
+    // At line rate with late replies a loaded machine may push a reply past its wait: then the
+    // procedure must say so. What it must never do is succeed with other data.
+    const auto acceptable = [lineRate](const LinkResult& result) {
+        if (result.ok())
+            return true;
+        return lineRate && result.message.startsWith(QStringLiteral("Communication"));
+    };
     auto source = richDocument();
     const LinkResult written = procedure.write(*source, port, options);
-    QVERIFY2(written.ok(), qPrintable(port.errorString()));
+    QVERIFY2(acceptable(written), qPrintable(written.message));
+    if (!written.ok())
+        return;
     QCOMPARE(QString::fromLatin1(radio.read(0x0310, 16).toHex().toUpper()),
              QStringLiteral("4381250043812500FF00FF00FFFFFF00"));
 
     auto target = englishDocument();
-    QVERIFY(procedure.read(*target, port, options).ok());
+    const LinkResult read = procedure.read(*target, port, options);
+    QVERIFY2(acceptable(read), qPrintable(read.message));
+    if (!read.ok())
+        return;
     compareDocuments(*target, *source);
     QCOMPARE(radio.framesReceived().constLast(), QStringLiteral("64016F0A"));
     port.close();
@@ -93,7 +116,7 @@ void TestPty::pulledCable() {
     auto doc = englishDocument();
     const LinkResult result = procedure.read(*doc, port, options);
     QCOMPARE(result.status, LinkResult::Status::LinkError);
-    QCOMPARE(result.message, doc->texts().TextLinkError);
+    QVERIFY(result.message.startsWith(doc->texts().TextLinkError));
     QCOMPARE(doc->channels().text(1, ChannelTable::RxFreq), QStringLiteral("438.12500"));
     QCOMPARE(radio.framesReceived().constLast(), QStringLiteral("64016F0A"));
 }

@@ -148,7 +148,9 @@ void TestLinkWindow::linkErrorIsReported() {
     QCOMPARE(read.result.status, LinkResult::Status::LinkError);
     QCOMPARE(answers.asked, 1);
     QCOMPARE(answers.lastTitle, w->document().texts().TextErrorTitle);
-    QCOMPARE(answers.lastPrompt, w->document().texts().TextLinkError);
+    // The link error first, then where it stopped.
+    QVERIFY(answers.lastPrompt.startsWith(w->document().texts().TextLinkError));
+    QVERIFY(answers.lastPrompt.contains(read.result.failedStepText));
     QCOMPARE(w->document().channels().text(4, Ch::RxFreq), QStringLiteral("440.00000"));
 }
 
