@@ -33,7 +33,9 @@ int runDiff(const VerbCall& call) {
     const QStringList lines = DocumentDiff::compare(a, b);
     if (lines.isEmpty())
         return 0;
-    print(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    // A list that did not reach stdout is trouble, not an answer.
+    if (print(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')) != 0)
+        return kExitTrouble;
     return kExitDifferent;
 }
 

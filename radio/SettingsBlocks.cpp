@@ -1,6 +1,7 @@
 #include "radio/SettingsBlocks.h"
 
 #include "document/RadioSettings.h"
+#include "document/SettingDefinition.h"
 #include "document/ValueCodecs.h"
 
 #include <QVector>
@@ -127,9 +128,15 @@ void readField(RadioSettings& settings, const Field& f, const QString& data) {
     case Kind::SwitchOff:
         settings.setOn(f.id, value == 0);
         break;
-    case Kind::Number:
-        settings.setNumber(f.id, value * f.scale);
+    case Kind::Number: {
+        // Like a list choice the radio cannot mean, a number outside the setting's range is left
+        // as it was: the document would not open again once saved.
+        const double number = value * f.scale;
+        const SettingDefinition& d = definition(f.id);
+        if (std::round(number) >= d.minimum && std::round(number) <= d.maximum)
+            settings.setNumber(f.id, number);
         break;
+    }
     }
 }
 

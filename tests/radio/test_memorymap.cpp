@@ -290,6 +290,11 @@ void TestMemoryMap::settingsValuesOutOfRange() {
     // A short reply changes nothing it does not hold.
     decodeSettingsBlockA(s, QStringLiteral("FFC7"));
     QCOMPARE(s.index(Setting::Squelch), 2);
+    // Digit Time 0xFF would be 2550 ms, outside 50-200: kept, so the saved file opens again.
+    s.setNumber(Setting::DigitTime, 100);
+    decodeSettingsBlockB(s, QStringLiteral("FFF42205FF0A002800F115"));
+    QCOMPARE(s.number(Setting::DigitTime), 100.0);
+    QCOMPARE(s.number(Setting::DigitSpace), 100.0);
 }
 
 void TestMemoryMap::autoReset() {
