@@ -460,8 +460,16 @@ void MainWindow::transferRadio(LinkDirection direction) {
     LinkOptions options;
     options.singleWire = m_appSettings.linkMode() == AppSettings::kSingleWire;
     options.timing = m_appSettings.fastLink() ? LinkTiming::fast() : LinkTiming::standard();
-    m_link->run(reading ? LinkWindow::Read : LinkWindow::Write, caption,
-                startButton ? startButton->text() : QString(), m_ports.create(device), options);
+    m_link->setVerifyAfterWrite(m_appSettings.verifyAfterWrite());
+    const QMetaObject::Connection status =
+        connect(m_link, &LinkWindow::statusChanged, this,
+                [this](const QString& text) { m_status->setText(kStatusBlanks + text); });
+    m_link->run(
+        reading ? LinkWindow::Read : LinkWindow::Write, caption,
+        startButton ? startButton->text() : QString(),
+        [create = m_ports.create, device] { return create(device); }, options);
+    disconnect(status);
+    m_appSettings.setVerifyAfterWrite(m_link->verifyAfterWrite());
 }
 
 void MainWindow::showPage(int page) {
