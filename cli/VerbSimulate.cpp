@@ -41,7 +41,17 @@ const IntSwitch kIntSwitches[] = {
      &SimulatedRadioOptions::refuseWriteAddress, true},
     {"silent-after", "Fall silent after n frames, like a pulled cable.",
      &SimulatedRadioOptions::silentAfterFrames, false},
+    {"stray-bytes", "Put noise on the line before the first reply to this address.",
+     &SimulatedRadioOptions::strayBytesAddress, true},
+    {"forget-write", "Acknowledge writes to this address without storing them.",
+     &SimulatedRadioOptions::forgetWriteAddress, true},
 };
+
+// Milliseconds between the pieces of a split reply: a USB adapter's latency.
+constexpr int kSplitGapMilliseconds = 8;
+
+// "A:B" with the parts parsed by `first` and `second`; false when either does not parse.
+bool parsePair(const QString& text, QChar separator, bool firstIsAddress, int* first, int* second);
 
 bool parseNumber(const QString& text, bool address, int* value) {
     bool ok = false;
@@ -50,6 +60,12 @@ bool parseNumber(const QString& text, bool address, int* value) {
         digits = digits.mid(2);
     *value = digits.toInt(&ok, address ? 16 : 10);
     return ok && *value >= 0 && (!address || *value <= 0xFFFF);
+}
+
+bool parsePair(const QString& text, QChar separator, bool firstIsAddress, int* first, int* second) {
+    const QStringList parts = text.split(separator);
+    return parts.size() == 2 && parseNumber(parts.at(0), firstIsAddress, first) &&
+           parseNumber(parts.at(1), false, second);
 }
 
 } // namespace
@@ -68,6 +84,21 @@ int runSimulate(const VerbCall& call) {
                                         QStringLiteral("A radio without band ranges.")));
     parser.addOption(QCommandLineOption(QStringLiteral("line-rate"),
                                         QStringLiteral("Take the time of 9600 baud on the line.")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("late"),
+        QStringLiteral("Hold the first reply to this address back by MS milliseconds."),
+        QStringLiteral("address:ms")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("jitter"),
+                           QStringLiteral("Delay every reply by a random time in this range."),
+                           QStringLiteral("min-max ms")));
+    parser.addOption(QCommandLineOption(QStringLiteral("seed"),
+                                        QStringLiteral("Seed of the jitter (default 1)."),
+                                        QStringLiteral("n")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("split-replies"),
+        QStringLiteral("Send every reply in three pieces with %1 ms between them.")
+            .arg(kSplitGapMilliseconds)));
     for (const IntSwitch& s : kIntSwitches) {
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(s.name), QString::fromLatin1(s.help),
@@ -91,6 +122,27 @@ int runSimulate(const VerbCall& call) {
                         kExitUsage);
     }
     options.refuseWriteTimes = -1;
+    const auto invalid = [](const char* name, const QString& value) {
+        return fail(QStringLiteral("--%1: '%2' is not valid").arg(QLatin1String(name), value),
+                    kExitUsage);
+    };
+    if (parser.isSet(QStringLiteral("late")) &&
+        !parsePair(parser.value(QStringLiteral("late")), QLatin1Char(':'), true,
+                   &options.lateAddress, &options.lateMilliseconds))
+        return invalid("late", parser.value(QStringLiteral("late")));
+    if (parser.isSet(QStringLiteral("jitter")) &&
+        (!parsePair(parser.value(QStringLiteral("jitter")), QLatin1Char('-'), false,
+                    &options.jitterMinimum, &options.jitterMaximum) ||
+         options.jitterMinimum > options.jitterMaximum))
+        return invalid("jitter", parser.value(QStringLiteral("jitter")));
+    if (parser.isSet(QStringLiteral("seed"))) {
+        bool ok = false;
+        options.seed = parser.value(QStringLiteral("seed")).toUInt(&ok);
+        if (!ok)
+            return invalid("seed", parser.value(QStringLiteral("seed")));
+    }
+    if (parser.isSet(QStringLiteral("split-replies")))
+        options.splitGapMilliseconds = kSplitGapMilliseconds;
 
     SimulatedRadio radio(options);
     const QString image = parser.value(QStringLiteral("image"));

@@ -8,4 +8,5 @@ RQ_VERB("import", "Makes a .q42 file from JSON or CSV", runImport)
 RQ_VERB("simulate", "Serves a simulated radio on a pseudo-terminal", runSimulate)
 RQ_VERB("read", "Reads the radio into a .q42 file", runRead)
 RQ_VERB("write", "Writes a .q42 file into the radio", runWrite)
+RQ_VERB("diff", "Lists the differences between two .q42 files", runDiff)
 // clang-format on

@@ -1,6 +1,8 @@
 #include "cli/CliSupport.h"
 #include "cli/VerbLinkSupport.h"
 #include "document/ConfigDocument.h"
+#include "document/DocumentDiff.h"
+#include "document/TextIds.h"
 
 namespace rq::cli {
 
@@ -16,6 +18,22 @@ bool isSixDigits(const QString& text) {
     return true;
 }
 
+// Reads the radio into a copy of what was written, so that what the radio does not hold stays
+// equal, and reports what differs.
+int verifyWrite(const ConfigDocument& written, const VerbParser& parser) {
+    ConfigDocument back;
+    back.applyLanguage(written.language());
+    back.restore(written.snapshot());
+    if (const int status = runLinkProcedure(RadioProcedure::Mode::Read, back, parser))
+        return status;
+    const QStringList differences =
+        DocumentDiff::compare(written, back, DocumentDiff::Scope::WhatAWriteStores);
+    if (differences.isEmpty())
+        return 0;
+    return fail(written.text(textid::kVerifyDifferences) + QLatin1Char('\n') +
+                differences.join(QLatin1Char('\n')));
+}
+
 } // namespace
 
 int runWrite(const VerbCall& call) {
@@ -26,6 +44,10 @@ int runWrite(const VerbCall& call) {
         QStringLiteral("New radio password, six digits; required when the file asks to change "
                        "the password (\"mima enabl\"), and changes it when given."),
         QStringLiteral("digits")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("verify"),
+        QStringLiteral("After the write, read the radio back and compare it with what was "
+                       "written; differences go to stderr and the exit status is 1.")));
     parser.addPositional(QStringLiteral("file"), QStringLiteral("The .q42 file."));
     if (!parser.parse(1))
         return parser.exitCode();
@@ -49,7 +71,9 @@ int runWrite(const VerbCall& call) {
         settings.setOn(Setting::PasswordChange, true);
         settings.setText(Setting::Password, password);
     }
-    return runLinkProcedure(RadioProcedure::Mode::Write, doc, parser);
+    if (const int status = runLinkProcedure(RadioProcedure::Mode::Write, doc, parser))
+        return status;
+    return parser.isSet(QStringLiteral("verify")) ? verifyWrite(doc, parser) : 0;
 }
 
 } // namespace rq::cli

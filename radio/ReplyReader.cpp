@@ -108,8 +108,14 @@ void ReplyReader::parse() {
             continue;
         }
         const int length = count + 3;
-        if (m_buffer.size() < length)
-            return;
+        if (m_buffer.size() < length) {
+            // Noise that looks like the start of a long frame must not hide the reply after it.
+            const int reply = replyBehind();
+            if (reply <= 0)
+                return;
+            dropNoise(reply);
+            continue;
+        }
         const QByteArray frame = m_buffer.left(length);
         Verdict verdict = classify(frame);
         if (verdict != Verdict::Pending && arrivedTooEarly(length))
@@ -134,6 +140,33 @@ void ReplyReader::parse() {
     if (m_verdict == Verdict::Pending && m_buffer.size() == 1 &&
         !isReplyCommand(byteAt(m_buffer, 0)))
         dropNoise(1);
+}
+
+// Where a whole reply to this frame starts behind an unfinished frame at the front: the data
+// reply asked for (its header and checksum), or for a DataFrame a short reply that ends what has
+// arrived. 0 when there is none.
+int ReplyReader::replyBehind() const {
+    const int size = static_cast<int>(m_buffer.size());
+    if (m_expect.kind == ReplyExpectation::Kind::Data) {
+        QByteArray header(1, static_cast<char>(kData));
+        header.append(static_cast<char>(m_expect.length + 2));
+        header.append(static_cast<char>(m_expect.address >> 8));
+        header.append(static_cast<char>(m_expect.address & 0xFF));
+        for (int at = static_cast<int>(m_buffer.indexOf(header, 1)); at > 0;
+             at = static_cast<int>(m_buffer.indexOf(header, at + 1))) {
+            const int length = m_expect.length + 5;
+            if (at + length <= size && checksumOk(m_buffer.mid(at, length)))
+                return at;
+        }
+        return 0;
+    }
+    if (m_expect.kind == ReplyExpectation::Kind::Ack && byteAt(m_buffer, 0) == kData && size > 3) {
+        const QByteArray tail = m_buffer.right(3);
+        if (plausibleStart(byteAt(tail, 0), byteAt(tail, 1)) && byteAt(tail, 1) == 0 &&
+            checksumOk(tail))
+            return size - 3;
+    }
+    return 0;
 }
 
 // Pending: not an answer to this frame (a frame from an earlier exchange, or damaged).

@@ -61,6 +61,7 @@ private:
     bool parseEcho();
     Verdict classify(const QByteArray& frame) const;
     bool arrivedTooEarly(int frameLength) const;
+    int replyBehind() const;
     void dropNoise(int bytes);
 
     QByteArray m_sent;

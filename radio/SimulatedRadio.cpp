@@ -55,7 +55,7 @@ bool countDown(int& done, int times) {
 } // namespace
 
 SimulatedRadio::SimulatedRadio(const SimulatedRadioOptions& options, QObject* parent)
-    : QObject(parent), m_options(options) {
+    : QObject(parent), m_options(options), m_random(options.seed) {
     m_clock.start();
     resetMemory();
 }
@@ -110,9 +110,9 @@ bool SimulatedRadio::saveImage(const QString& path, QString* error) const {
     return true;
 }
 
-qint64 SimulatedRadio::occupyLine(qint64 bytes) {
-    m_lineFreeAt = qMax(m_lineFreeAt, m_clock.nsecsElapsed()) + bytes * kByteNanoseconds;
-    return m_lineFreeAt;
+qint64 SimulatedRadio::occupyLine(qint64& freeAt, qint64 bytes) {
+    freeAt = qMax(freeAt, m_clock.nsecsElapsed()) + bytes * kByteNanoseconds;
+    return freeAt;
 }
 
 void SimulatedRadio::at(qint64 nanoseconds, const std::function<void()>& action) {
@@ -129,23 +129,62 @@ void SimulatedRadio::feed(const QByteArray& bytes) {
         arrive(bytes);
         return;
     }
-    // The bytes have arrived once the line has carried them.
-    at(occupyLine(bytes.size()), [this, bytes] { arrive(bytes); });
+    // Each byte has arrived once the line has carried it; a single wire echoes it then.
+    for (char byte : bytes)
+        at(occupyLine(m_inputFreeAt, 1), [this, byte] { arrive(QByteArray(1, byte)); });
 }
 
 bool SimulatedRadio::silent() const {
     return m_options.silentAfterFrames >= 0 && m_frames.size() >= m_options.silentAfterFrames;
 }
 
-void SimulatedRadio::send(const QByteArray& bytes) {
+void SimulatedRadio::deliver(const QByteArray& bytes) {
+    --m_queuedOutputs;
+    emit output(bytes);
+}
+
+void SimulatedRadio::send(const QByteArray& bytes, qint64 delayNanoseconds, qint64 gapNanoseconds) {
     if (bytes.isEmpty() || silent())
         return;
     m_bytesOut += bytes.size();
-    if (!m_options.lineRate) {
+    const qint64 now = m_clock.nsecsElapsed();
+    if (!m_options.lineRate && delayNanoseconds == 0 && gapNanoseconds == 0 &&
+        m_queuedOutputs == 0) {
         emit output(bytes);
         return;
     }
-    at(occupyLine(bytes.size()), [this, bytes] { emit output(bytes); });
+    // In order on the line: nothing leaves before what was held back ahead of it.
+    const qint64 start = qMax(m_outputFreeAt + gapNanoseconds, now + delayNanoseconds);
+    m_outputFreeAt = start + (m_options.lineRate ? bytes.size() * kByteNanoseconds : 0);
+    ++m_queuedOutputs;
+    at(m_outputFreeAt, [this, bytes] { deliver(bytes); });
+}
+
+void SimulatedRadio::reply(const QByteArray& bytes, int address) {
+    constexpr qint64 kMs = 1'000'000;
+    qint64 delay = 0;
+    if (m_options.jitterMaximum > 0) {
+        const int low = qMin(m_options.jitterMinimum, m_options.jitterMaximum);
+        delay += m_random.bounded(low, m_options.jitterMaximum + 1) * kMs;
+    }
+    if (address >= 0 && address == m_options.lateAddress && !m_lateDone) {
+        m_lateDone = true;
+        delay += m_options.lateMilliseconds * kMs;
+    }
+    if (address >= 0 && address == m_options.strayBytesAddress && !m_strayDone) {
+        m_strayDone = true;
+        // Bytes that start no frame, and a start of a data reply that never ends.
+        send(QByteArray::fromHex("FFA557120013"), delay);
+        delay = 0;
+    }
+    if (m_options.splitGapMilliseconds <= 0 || bytes.size() < 3) {
+        send(bytes, delay);
+        return;
+    }
+    const qsizetype third = bytes.size() / 3;
+    send(bytes.left(third), delay);
+    send(bytes.mid(third, third), 0, m_options.splitGapMilliseconds * kMs);
+    send(bytes.mid(2 * third), 0, m_options.splitGapMilliseconds * kMs);
 }
 
 void SimulatedRadio::arrive(const QByteArray& bytes) {
@@ -153,7 +192,7 @@ void SimulatedRadio::arrive(const QByteArray& bytes) {
     if (now - m_lastInput > kStaleNanoseconds)
         m_buffer.clear();
     m_lastInput = now;
-    // A single-wire cable returns what was sent as it passes; it takes no extra line time.
+    // A single-wire cable returns what was sent as it passes: the same bytes at the same time.
     if (m_options.echo && !silent()) {
         m_bytesOut += bytes.size();
         emit output(bytes);
@@ -206,7 +245,7 @@ void SimulatedRadio::answer(const QByteArray& frame) {
         if (m_options.helloAnswerFrom > 0 && m_hellos >= m_options.helloAnswerFrom) {
             m_state = State::AwaitingConfirmation;
             m_busyConfirmationsLeft = m_options.busyConfirmations;
-            send(QByteArray::fromHex(HelloReply().toLatin1()));
+            reply(QByteArray::fromHex(HelloReply().toLatin1()), -1);
         }
         return;
     }
@@ -219,24 +258,27 @@ void SimulatedRadio::answer(const QByteArray& frame) {
             return;
         if (m_busyConfirmationsLeft > 0) {
             --m_busyConfirmationsLeft;
-            send(shortFrame(kBusy));
+            reply(shortFrame(kBusy), -1);
             return;
         }
         m_state = State::Programming;
-        send(shortFrame(kAck));
+        reply(shortFrame(kAck), -1);
         return;
     case kEnd:
         m_state = State::Idle;
         m_hellos = 0;
         return;
     case kRead:
-        if (m_state == State::Programming && frame.size() == 6)
-            send(answerRead(byteAt(frame, 2) << 8 | byteAt(frame, 3), byteAt(frame, 4)));
+        if (m_state == State::Programming && frame.size() == 6) {
+            const int address = byteAt(frame, 2) << 8 | byteAt(frame, 3);
+            reply(answerRead(address, byteAt(frame, 4)), address);
+        }
         return;
     case kData:
-        if (m_state == State::Programming && frame.size() >= 5)
-            send(answerWrite(byteAt(frame, 2) << 8 | byteAt(frame, 3),
-                             frame.mid(4, frame.size() - 5)));
+        if (m_state == State::Programming && frame.size() >= 5) {
+            const int address = byteAt(frame, 2) << 8 | byteAt(frame, 3);
+            reply(answerWrite(address, frame.mid(4, frame.size() - 5)), address);
+        }
         return;
     default:
         return;
@@ -269,7 +311,8 @@ QByteArray SimulatedRadio::answerWrite(int address, const QByteArray& data) {
     if (address == m_options.refuseWriteAddress &&
         countDown(m_refusals, m_options.refuseWriteTimes))
         return shortFrame(kRefused);
-    write(address, data);
+    if (address != m_options.forgetWriteAddress)
+        write(address, data);
     return shortFrame(kAck);
 }
 

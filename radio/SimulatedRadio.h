@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,10 +21,23 @@ struct SimulatedRadioOptions {
     int nonDataTimes = 1;
     int refuseWriteAddress = -1; // a write to this address refused (memory unchanged)
     int refuseWriteTimes = -1;
-    int silentAfterFrames = -1; // no byte at all after this many frames (a pulled cable)
-    bool echo = false;          // every byte received comes back first (single-wire cable)
-    bool bands = true;          // band ranges preset in a fresh memory image
-    bool lineRate = false;      // input and output take the time of 9600 baud
+    int silentAfterFrames = -1;  // no byte at all after this many frames (a pulled cable)
+    bool echo = false;           // every byte received comes back first (single-wire cable)
+    bool bands = true;           // band ranges preset in a fresh memory image
+    bool lineRate = false;       // input and output take the time of 9600 baud
+    int forgetWriteAddress = -1; // a write to this address acknowledged but not stored
+    // One reply held back: the reply to the first read of or write to this address leaves this
+    // many milliseconds late (a stalled adapter); what follows it on the line waits behind it.
+    int lateAddress = -1;
+    int lateMilliseconds = 0;
+    // Every reply delayed by a random time in this range (milliseconds), from `seed`.
+    int jitterMinimum = 0;
+    int jitterMaximum = 0;
+    quint32 seed = 1;
+    // Replies leave in three pieces with this many milliseconds between them; 0: whole.
+    int splitGapMilliseconds = 0;
+    // Noise on the line before the first reply to this address.
+    int strayBytesAddress = -1;
 };
 
 // The radio's side of the programming protocol on a 64 KiB memory image. Bytes from the host
@@ -38,7 +52,10 @@ public:
 
     explicit SimulatedRadio(const SimulatedRadioOptions& options = {}, QObject* parent = nullptr);
 
-    void setOptions(const SimulatedRadioOptions& options) { m_options = options; }
+    void setOptions(const SimulatedRadioOptions& options) {
+        m_options = options;
+        m_random.seed(options.seed);
+    }
     const SimulatedRadioOptions& options() const { return m_options; }
 
     // The memory: all 0xFF, band ranges 400-470 MHz (band 1) and 136-174 MHz (band 2) unless the
@@ -72,11 +89,15 @@ private:
     QByteArray answerRead(int address, int length);
     QByteArray answerWrite(int address, const QByteArray& data);
     bool nextIsBusy();
-    void send(const QByteArray& bytes);
+    // A reply to the frame for `address` (-1: no address), with the faults that apply to it.
+    void reply(const QByteArray& bytes, int address);
+    // Leaves no sooner than the delay from now, nor than the gap after what left before it.
+    void send(const QByteArray& bytes, qint64 delayNanoseconds = 0, qint64 gapNanoseconds = 0);
     bool silent() const;
     // Line time: when the line is free again, in nanoseconds of m_clock.
-    qint64 occupyLine(qint64 bytes);
+    qint64 occupyLine(qint64& freeAt, qint64 bytes);
     void at(qint64 nanoseconds, const std::function<void()>& action);
+    void deliver(const QByteArray& bytes);
 
     SimulatedRadioOptions m_options;
     QByteArray m_memory;
@@ -92,7 +113,12 @@ private:
     qint64 m_bytesIn = 0;
     qint64 m_bytesOut = 0;
     QElapsedTimer m_clock;
-    qint64 m_lineFreeAt = 0;
+    qint64 m_inputFreeAt = 0;
+    qint64 m_outputFreeAt = 0; // replies leave in order: none overtakes one held back
+    int m_queuedOutputs = 0;
+    bool m_lateDone = false;
+    bool m_strayDone = false;
+    QRandomGenerator m_random;
     qint64 m_lastInput = 0;
 };
 

@@ -75,6 +75,8 @@ private slots:
     void failures_data();
     void failures();
     void portInUse();
+    void diff_data();
+    void diff();
 };
 
 void TestCliLink::writeThenRead_data() {
@@ -97,9 +99,9 @@ void TestCliLink::writeThenRead() {
     // Written by one run of the simulated radio, read back by the next from its image.
     SimulatorProcess first;
     QVERIFY(first.start(radioFlags + QStringList{QStringLiteral("--image"), image}));
-    const Run written = runCli(
-        QStringList{QStringLiteral("write"), QStringLiteral("--port"), first.device, source} +
-        linkFlags);
+    const Run written = runCli(QStringList{QStringLiteral("write"), QStringLiteral("--verify"),
+                                           QStringLiteral("--port"), first.device, source} +
+                               linkFlags);
     QCOMPARE(written.exitCode, 0);
     QCOMPARE(first.stop(), 0);
 
@@ -136,7 +138,16 @@ void TestCliLink::failures_data() {
     QTest::newRow("write: no band ranges")
         << words("--no-bands") << "write" << QStringList{} << false << 1 << link;
     QTest::newRow("write: refused alias")
-        << words("--refuse-write 0x1650") << "write" << QStringList{} << false << 1 << link;
+        << words("--refuse-write 0x1650") << "write" << QStringList{} << false << 1
+        << "the alias of channel 10 of 199.\nThe radio's answer was not the one asked for.\n"
+           "The radio may be partly written. Write it again.";
+    QTest::newRow("write: refused channel")
+        << words("--refuse-write 0x0340") << "write" << QStringList{} << false << 1
+        << "Stopped at: channel 4 of 199.";
+    QTest::newRow("write: stored other than sent, found by the read-back")
+        << words("--forget-write 0x0320") << "write" << words("--verify") << false << 1
+        << "The radio holds other values than were written:\n"
+           "channel 2 RX frequency: '145.00625' -> ''";
     QTest::newRow("write: password not given")
         << words("--echo") << "write" << QStringList{} << true << 2 << "--password";
     QTest::newRow("write: password of five digits")
@@ -186,6 +197,42 @@ void TestCliLink::portInUse() {
     QVERIFY2(run.errors.contains(QStringLiteral("The serial port cannot be opened.")),
              qPrintable(run.errors));
     QVERIFY(!QFile::exists(file));
+}
+
+void TestCliLink::diff_data() {
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("same") << false << false << 0 << QString();
+    QTest::newRow("different") << true << false << 1
+                               << "channel 2 alias: 'R2 +*' -> 'R2'\n"
+                                  "setting Squelch: '5 (5)' -> '0 (0)'\n";
+    QTest::newRow("missing file") << false << true << 2 << QString();
+}
+
+void TestCliLink::diff() {
+    QFETCH(bool, change);
+    QFETCH(bool, missing);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.q42"));
+    const QString b = dir.filePath(QStringLiteral("b.q42"));
+    auto doc = richDocument();
+    QVERIFY(SaveConfiguration(*doc, a).ok());
+    if (change) {
+        doc->channels().setText(2, ChannelTable::Alias, QStringLiteral("R2"));
+        doc->settings().setIndex(Setting::Squelch, 0);
+    }
+    if (!missing)
+        QVERIFY(SaveConfiguration(*doc, b).ok());
+    QProcess process;
+    process.start(cli(), {QStringLiteral("diff"), a, b});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), exitCode);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), output);
+    QCOMPARE(process.readAllStandardError().isEmpty(), !missing);
 }
 
 QTEST_GUILESS_MAIN(TestCliLink)

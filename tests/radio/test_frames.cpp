@@ -151,6 +151,12 @@ void TestFrames::replyReader_data() {
     QTest::newRow("noise that looks like a frame start")
         << false << false << read << QStringList{at(1, QStringLiteral("5712") + reply)}
         << Verdict::Accepted << 0 << 2;
+    QTest::newRow("noise like the start of a long frame, then the reply")
+        << false << false << read << QStringList{at(1, QStringLiteral("FFA557120013") + reply)}
+        << Verdict::Accepted << 0 << 6;
+    QTest::newRow("noise like the start of a long frame, then an ack")
+        << false << false << write << QStringList{at(1, QStringLiteral("FFA557120013060006"))}
+        << Verdict::Accepted << 0 << 6;
     QTest::newRow("damaged reply")
         << false << false << read << QStringList{at(1, reply.left(40) + QStringLiteral("AA"))}
         << Verdict::BadChecksum << 0 << 0;
