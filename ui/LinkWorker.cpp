@@ -54,15 +54,22 @@ void LinkWorker::run() {
     QElapsedTimer clock;
     clock.start();
     LinkOutcome outcome;
-    const std::unique_ptr<SerialPort> port = m_job.createPort();
+    ConfigDocument doc;
+    doc.applyLanguage(m_job.language);
+    doc.restore(m_job.document);
+    const std::unique_ptr<SerialPort> port = m_job.createPort ? m_job.createPort() : nullptr;
+    if (!port) {
+        outcome.result.status = LinkResult::Status::PortError;
+        outcome.result.title = doc.texts().TextErrorTitle;
+        outcome.result.message = doc.texts().TextPortError;
+        emit done(outcome);
+        return;
+    }
     RadioProcedure procedure;
     connect(&procedure, &RadioProcedure::progress, this, &LinkWorker::progress,
             Qt::DirectConnection);
     attach(&procedure);
 
-    ConfigDocument doc;
-    doc.applyLanguage(m_job.language);
-    doc.restore(m_job.document);
     outcome.result = procedure.run(m_job.mode, doc, *port, m_job.options);
     if (outcome.result.ok() && m_job.mode == RadioProcedure::Mode::Read)
         outcome.document = doc.snapshot();

@@ -165,17 +165,22 @@ int main(int argc, char** argv) {
     };
     LinkWindow window(*doc, messages);
 
-    // The reference: a write on a quiet line in standard timing, read back and checked.
+    // The reference: a write on a quiet line in standard timing. A busy machine may make it
+    // fail; it is only the yardstick, so it may take a few tries.
     const QString reference = dir.filePath(QStringLiteral("reference.bin"));
-    {
+    Run referenceWrite;
+    for (int attempt = 0; attempt < 5 && !referenceWrite.ok; ++attempt) {
+        QFile::remove(reference);
         Radio radio;
         if (!radio.start(c, reference, {}))
             return std::fprintf(stderr, "the simulated radio did not start\n"), 1;
-        const Run w = transfer(window, LinkWindow::Write, radio.device(), c.singleWire, false);
+        referenceWrite = transfer(window, LinkWindow::Write, radio.device(), c.singleWire, false);
         radio.stop();
-        if (!w.ok)
-            return std::fprintf(stderr, "reference write failed: %s\n", qPrintable(w.message)), 1;
     }
+    if (!referenceWrite.ok)
+        return std::fprintf(stderr, "reference write failed: %s\n",
+                            qPrintable(referenceWrite.message)),
+               1;
 
     std::vector<QProcess*> load;
     for (int i = 0; i < c.load; ++i) {

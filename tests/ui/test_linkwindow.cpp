@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QThread>
+#include <atomic>
 
 using namespace rq;
 using Ch = ChannelTable;
@@ -27,6 +28,7 @@ namespace {
 
 // What the ports of a test saw. Written in the worker thread, read after the job has ended.
 struct PortLog {
+    std::atomic<int> framesSent{0};
     int created = 0;
     bool createdOffGuiThread = true;
     bool closedAtEnd = false;
@@ -39,7 +41,11 @@ struct PortLog {
 // time, so that a user's press lands while the transfer runs.
 class TestPort : public SimulatedRadioPort {
 public:
-    TestPort(SimulatedRadio& radio, PortLog& log) : SimulatedRadioPort(radio), m_log(log) {
+    TestPort(SimulatedRadio& radio, PortLog& log)
+        : SimulatedRadioPort(radio), m_radio(radio), m_log(log) {
+        // The radio answers from the link's thread, as a device would, never from the GUI's.
+        if (!radio.thread())
+            radio.moveToThread(QThread::currentThread());
         ++m_log.created;
         m_log.createdOffGuiThread =
             m_log.createdOffGuiThread && QThread::currentThread() != qApp->thread();
@@ -53,6 +59,7 @@ public:
         return SimulatedRadioPort::open();
     }
     void write(const QByteArray& bytes) override {
+        ++m_log.framesSent;
         QByteArray out = bytes;
         const int address = out.size() > 5 ? (quint8(out[2]) << 8 | quint8(out[3])) : -1;
         if (!out.isEmpty() && quint8(out[0]) == 0x57 && address == m_log.corruptedAddress) {
@@ -66,11 +73,18 @@ public:
         QTimer::singleShot(m_log.lineDelay, this, [this, out] { SimulatedRadioPort::write(out); });
     }
 
+    ~TestPort() override {
+        if (m_radio.thread() == QThread::currentThread())
+            m_radio.moveToThread(nullptr);
+    }
+
 private:
+    SimulatedRadio& m_radio;
     PortLog& m_log;
 };
 
 void useRadio(MainWindow& w, SimulatedRadio& radio, PortLog& log) {
+    radio.moveToThread(nullptr);
     w.setPortProvider({[](const QString&) { return PortProbeResult{}; },
                        [&radio, &log](const QString&) -> std::unique_ptr<SerialPort> {
                            return std::make_unique<TestPort>(radio, log);
@@ -92,11 +106,13 @@ struct Opening {
 };
 
 // What the user does while the transfer runs, once the bar has passed a few channels.
-enum class During { Nothing, PressCancel, CloseWindow, PressEscape };
+enum class During { Nothing, PressCancel, CloseWindow, PressEscape, BlockGuiThread };
 
 // Runs one transfer as a user would: opens the window with the menu item, presses start, waits
-// for the end and closes the window (unless it closed itself).
-Opening transfer(MainWindow& w, const char* item, During during = During::Nothing) {
+// for the end and closes the window (unless it closed itself). With BlockGuiThread, the frames
+// sent while the GUI thread was held go to *whileBlocked.
+Opening transfer(MainWindow& w, const char* item, During during = During::Nothing,
+                 const PortLog* log = nullptr, int* whileBlocked = nullptr) {
     Opening o;
     LinkWindow* link = w.linkWindow();
     auto* gauge = link->findChild<QProgressBar*>(QStringLiteral("bsSkinGauge1"));
@@ -113,7 +129,11 @@ Opening transfer(MainWindow& w, const char* item, During during = During::Nothin
                 cancel->click();
             else if (during == During::CloseWindow)
                 link->close();
-            else
+            else if (during == During::BlockGuiThread) {
+                const int before = log->framesSent;
+                QThread::msleep(1000);
+                *whileBlocked = log->framesSent - before;
+            } else
                 QTest::keyClick(link, Qt::Key_Escape);
         });
     QTimer::singleShot(0, link, [&] {
@@ -179,6 +199,7 @@ class TestLinkWindow : public QObject {
     Q_OBJECT
 private slots:
     void writeThenReadBackThroughTheWorker();
+    void busyGuiThreadDoesNotHoldTheLink();
     void failedReadLeavesTheDocument_data();
     void failedReadLeavesTheDocument();
     void cancelStopsAndSendsTheEndFrame_data();
@@ -239,6 +260,21 @@ void TestLinkWindow::writeThenReadBackThroughTheWorker() {
     QCOMPARE(mainStatus(*w), read.statusAfterRun);
     // The only question asked was the new document's.
     QCOMPARE(answers.asked, 1);
+}
+
+void TestLinkWindow::busyGuiThreadDoesNotHoldTheLink() {
+    UiFixture f;
+    auto w = f.start();
+    SimulatedRadio radio;
+    PortLog log;
+    useRadio(*w, radio, log);
+    DialogAnswers answers(true);
+    fillSomeChannels(w->document());
+    int whileBlocked = -1;
+    const Opening write = transfer(*w, "N2", During::BlockGuiThread, &log, &whileBlocked);
+    QVERIFY2(write.result.ok(), qPrintable(write.result.message));
+    // A link on the GUI thread would send nothing while that thread is held.
+    QVERIFY2(whileBlocked >= 2, qPrintable(QString::number(whileBlocked)));
 }
 
 void TestLinkWindow::failedReadLeavesTheDocument_data() {
