@@ -40,6 +40,28 @@ constexpr int kFaultBadRecord = 237;
 constexpr int kFaultNoBandRanges = 238;
 constexpr int kVerifyDifferences = 239;
 
+// 240-259: the link window.
+constexpr int kLinkInstruction = 240;
+constexpr int kLinkConnecting = 241;
+constexpr int kLinkReadingChannel = 242;
+constexpr int kLinkWritingChannel = 243;
+constexpr int kLinkReadingSettings = 244;
+constexpr int kLinkWritingSettings = 245;
+constexpr int kLinkVerifyingChannel = 246;
+constexpr int kLinkVerifyingSettings = 247;
+constexpr int kLinkReadComplete = 248;
+constexpr int kLinkWriteComplete = 249;
+constexpr int kLinkWriteVerified = 250;
+constexpr int kLinkCancel = 251;
+constexpr int kLinkStopping = 252;
+constexpr int kLinkReadCancelled = 253;
+constexpr int kLinkWriteCancelled = 254;
+constexpr int kLinkReadFailed = 255;
+constexpr int kLinkWriteFailed = 256;
+constexpr int kLinkVerifyOption = 257;
+constexpr int kLinkVerifyDifferences = 258;
+constexpr int kLinkVerifyFailed = 259;
+
 // 260-279: channel editing.
 constexpr int kOutsideBandHint = 260;      // %1 band range such as 136-174
 constexpr int kOutsideBandCorrected = 261; // %1 typed, %2 band range, %3 stored

@@ -160,6 +160,7 @@ bool AppSettings::load(const QString& path, RadioSettings& settings, QString* er
     setLinkMode(readInt(ini, key("open", "commode"), kTwoWire));
     setSkin(readInt(ini, key("open", "skin"), 1));
     setFastLink(readInt(ini, key("open", "fastlink"), 0) == 1);
+    setVerifyAfterWrite(readInt(ini, key("open", "verify"), 0) == 1);
     for (int port = 1; port <= kPortCount; ++port) {
         const QByteArray name = "com" + QByteArray::number(port);
         setDevicePath(port, readString(ini, key("ports", name.constData()), QString()));
@@ -189,6 +190,7 @@ bool AppSettings::save(const QString& path, const RadioSettings& settings, QStri
     ini.setValue(key("open", "commode"), m_linkMode);
     ini.setValue(key("open", "skin"), m_skin);
     ini.setValue(key("open", "fastlink"), m_fastLink ? 1 : 0);
+    ini.setValue(key("open", "verify"), m_verifyAfterWrite ? 1 : 0);
     for (int port = 1; port <= kPortCount; ++port) {
         const QByteArray name = "com" + QByteArray::number(port);
         ini.setValue(key("ports", name.constData()), devicePath(port));

@@ -57,6 +57,9 @@ public:
     void setSkin(int skin);
     bool fastLink() const { return m_fastLink; }
     void setFastLink(bool on) { m_fastLink = on; }
+    // Read the radio back after a write and compare.
+    bool verifyAfterWrite() const { return m_verifyAfterWrite; }
+    void setVerifyAfterWrite(bool on) { m_verifyAfterWrite = on; }
 
     // The device behind port number 1..4 ("/dev/ttyUSB0" or "COM1" unless myini.ini names
     // another); empty for any other number.
@@ -74,6 +77,7 @@ private:
     int m_linkMode = kTwoWire;
     int m_skin = 1;
     bool m_fastLink = false;
+    bool m_verifyAfterWrite = false;
     QMap<int, QString> m_devices;
     QStringList m_recentFiles;
 };

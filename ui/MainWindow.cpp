@@ -760,11 +760,19 @@ void MainWindow::transferRadio(LinkDirection direction) {
     options.singleWire = m_appSettings.linkMode() == AppSettings::kSingleWire;
     options.timing = m_appSettings.fastLink() ? LinkTiming::fast() : LinkTiming::standard();
     m_readCompleted = false;
+    m_link->setVerifyAfterWrite(m_appSettings.verifyAfterWrite());
+    const QMetaObject::Connection status =
+        connect(m_link, &LinkWindow::statusChanged, this,
+                [this](const QString& text) { m_status->setText(kStatusBlanks + text); });
     // A read can be undone as one step; the radio now holds what the document holds.
     m_history->runAsOneStep([&] {
-        m_link->run(reading ? LinkWindow::Read : LinkWindow::Write, caption,
-                    startButton ? startButton->text() : QString(), m_ports.create(device), options);
+        m_link->run(
+            reading ? LinkWindow::Read : LinkWindow::Write, caption,
+            startButton ? startButton->text() : QString(),
+            [create = m_ports.create, device] { return create(device); }, options);
     });
+    disconnect(status);
+    m_appSettings.setVerifyAfterWrite(m_link->verifyAfterWrite());
     if (reading && m_readCompleted && m_link->lastResult().ok()) {
         m_history->markSaved();
         m_filePath.clear();

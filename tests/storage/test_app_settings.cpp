@@ -81,6 +81,7 @@ void TestAppSettings::missingFileGivesDefaultsAndSavesEverything() {
                                QStringLiteral("open/commode"),
                                QStringLiteral("open/fastlink"),
                                QStringLiteral("open/skin"),
+                               QStringLiteral("open/verify"),
                                QStringLiteral("ports/com1"),
                                QStringLiteral("ports/com2"),
                                QStringLiteral("ports/com3"),
