@@ -119,6 +119,9 @@ ReadRun readFromRadio(MainWindow& w, SimulatedRadio& radio) {
         if (!run.shown)
             return;
         link->findChild<QPushButton*>(QStringLiteral("bsSkinButton1"))->click();
+        // The link runs on its own thread; the window says when it is over.
+        if (!QTest::qWaitFor([link] { return !link->isRunning(); }, 60000))
+            qWarning("the read did not end");
         run.ok = link->lastResult().ok();
         link->findChild<QPushButton*>(QStringLiteral("bsSkinButton2"))->click();
     });
