@@ -8,6 +8,17 @@ namespace rq {
 // The frames of the programming protocol as hex text without their checksum, the checksum, and
 // the tests a reply (all bytes received within one wait, as hex text) is judged by.
 
+// The command byte that opens each kind of frame.
+namespace command {
+constexpr quint8 Hello = 0x46;
+constexpr quint8 Ack = 0x06;
+constexpr quint8 Busy = 0x09;
+constexpr quint8 Read = 0x52;
+constexpr quint8 Data = 0x57;
+constexpr quint8 End = 0x64;
+constexpr quint8 Refused = 0x15;
+} // namespace command
+
 struct TxFrame {
     QByteArray TxBytes; // the frame with its checksum appended
     int EchoLength = 0; // hex characters of the frame on the line, checksum included

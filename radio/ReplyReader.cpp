@@ -8,10 +8,6 @@ namespace rq {
 
 namespace {
 
-constexpr quint8 kAck = 0x06;
-constexpr quint8 kBusy = 0x09;
-constexpr quint8 kData = 0x57;
-constexpr quint8 kRefused = 0x15;
 constexpr int kMaxDataCount = 2 + 16;
 constexpr int kHelloCount = 6;
 
@@ -22,12 +18,12 @@ int byteAt(const QByteArray& bytes, int i) {
 // Whether two bytes can begin a frame from the radio; anything else is noise on the line.
 bool plausibleStart(int command, int count) {
     switch (command) {
-    case kAck:
+    case command::Ack:
         return count == 0 || count == kHelloCount;
-    case kBusy:
-    case kRefused:
+    case command::Busy:
+    case command::Refused:
         return count == 0;
-    case kData:
+    case command::Data:
         return count >= 2 && count <= kMaxDataCount;
     default:
         return false;
@@ -35,7 +31,8 @@ bool plausibleStart(int command, int count) {
 }
 
 bool isReplyCommand(int command) {
-    return command == kAck || command == kBusy || command == kData || command == kRefused;
+    return command == command::Ack || command == command::Busy || command == command::Data ||
+           command == command::Refused;
 }
 
 bool checksumOk(const QByteArray& frame) {
@@ -157,7 +154,7 @@ void ReplyReader::parse() {
 int ReplyReader::replyBehind() const {
     const int size = static_cast<int>(m_buffer.size());
     if (m_expect.kind == ReplyExpectation::Kind::Data) {
-        QByteArray header(1, static_cast<char>(kData));
+        QByteArray header(1, static_cast<char>(command::Data));
         header.append(static_cast<char>(m_expect.length + 2));
         header.append(static_cast<char>(m_expect.address >> 8));
         header.append(static_cast<char>(m_expect.address & 0xFF));
@@ -169,7 +166,8 @@ int ReplyReader::replyBehind() const {
         }
         return 0;
     }
-    if (m_expect.kind == ReplyExpectation::Kind::Ack && byteAt(m_buffer, 0) == kData && size > 3) {
+    if (m_expect.kind == ReplyExpectation::Kind::Ack && byteAt(m_buffer, 0) == command::Data &&
+        size > 3) {
         const QByteArray tail = m_buffer.right(3);
         if (plausibleStart(byteAt(tail, 0), byteAt(tail, 1)) && byteAt(tail, 1) == 0 &&
             checksumOk(tail))
@@ -183,21 +181,21 @@ ReplyReader::Verdict ReplyReader::classify(const QByteArray& frame) const {
     const bool good = checksumOk(frame);
     const int command = byteAt(frame, 0);
     const int count = byteAt(frame, 1);
-    const bool hello = good && command == kAck && count == kHelloCount;
-    const bool busy = good && command == kBusy;
+    const bool hello = good && command == command::Ack && count == kHelloCount;
+    const bool busy = good && command == command::Busy;
     switch (m_expect.kind) {
     case ReplyExpectation::Kind::Hello:
         return hello ? Verdict::Accepted : Verdict::Pending;
     case ReplyExpectation::Kind::Ack:
-        if (!good || hello || command == kData)
+        if (!good || hello || command == command::Data)
             return Verdict::Pending;
         if (busy)
             return Verdict::Busy;
-        return command == kAck ? Verdict::Accepted : Verdict::Wrong;
+        return command == command::Ack ? Verdict::Accepted : Verdict::Wrong;
     case ReplyExpectation::Kind::Data: {
         if (busy)
             return Verdict::Busy;
-        if (command != kData)
+        if (command != command::Data)
             return good && !hello ? Verdict::Wrong : Verdict::Pending;
         const bool asked = count == m_expect.length + 2 && frame.size() >= 4 &&
                            (byteAt(frame, 2) << 8 | byteAt(frame, 3)) == m_expect.address;

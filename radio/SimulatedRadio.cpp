@@ -11,13 +11,6 @@ namespace rq {
 
 namespace {
 
-constexpr quint8 kHello = 0x46;
-constexpr quint8 kAck = 0x06;
-constexpr quint8 kBusy = 0x09;
-constexpr quint8 kRead = 0x52;
-constexpr quint8 kData = 0x57;
-constexpr quint8 kEnd = 0x64;
-constexpr quint8 kRefused = 0x15;
 // A partial frame older than this is noise left on the line, not the start of a request.
 constexpr qint64 kStaleNanoseconds = 100'000'000;
 
@@ -246,7 +239,8 @@ void SimulatedRadio::parseFrames() {
             continue;
         }
         const int command = byteAt(m_buffer, 0);
-        if (command != kAck && command != kRead && command != kData && command != kEnd) {
+        if (command != command::Ack && command != command::Read && command != command::Data &&
+            command != command::End) {
             m_buffer.remove(0, 1); // noise: look for the next frame
             continue;
         }
@@ -272,7 +266,7 @@ void SimulatedRadio::answer(const QByteArray& frame) {
     if (wasSilent)
         return;
     const int command = byteAt(frame, 0);
-    if (command == kHello) {
+    if (command == command::Hello) {
         ++m_hellos;
         if (m_options.helloAnswerFrom > 0 && m_hellos >= m_options.helloAnswerFrom) {
             m_state = State::AwaitingConfirmation;
@@ -285,28 +279,28 @@ void SimulatedRadio::answer(const QByteArray& frame) {
     if (xorChecksum(frame.left(frame.size() - 1)) != static_cast<quint8>(frame.back()))
         return;
     switch (command) {
-    case kAck:
+    case command::Ack:
         if (m_state == State::Idle)
             return;
         if (m_busyConfirmationsLeft > 0) {
             --m_busyConfirmationsLeft;
-            reply(shortFrame(kBusy), -1);
+            reply(shortFrame(command::Busy), -1);
             return;
         }
         m_state = State::Programming;
-        reply(shortFrame(kAck), -1);
+        reply(shortFrame(command::Ack), -1);
         return;
-    case kEnd:
+    case command::End:
         m_state = State::Idle;
         m_hellos = 0;
         return;
-    case kRead:
+    case command::Read:
         if (m_state == State::Programming && frame.size() == 6) {
             const int address = byteAt(frame, 2) << 8 | byteAt(frame, 3);
             reply(answerRead(address, byteAt(frame, 4)), address);
         }
         return;
-    case kData:
+    case command::Data:
         if (m_state == State::Programming && frame.size() >= 5) {
             const int address = byteAt(frame, 2) << 8 | byteAt(frame, 3);
             reply(answerWrite(address, frame.mid(4, frame.size() - 5)), address);
@@ -319,14 +313,14 @@ void SimulatedRadio::answer(const QByteArray& frame) {
 
 QByteArray SimulatedRadio::answerRead(int address, int length) {
     if (nextIsBusy())
-        return shortFrame(kBusy);
+        return shortFrame(command::Busy);
     const bool badChecksum = address == m_options.badChecksumAddress &&
                              countDown(m_badChecksums, m_options.badChecksumTimes);
     if (!badChecksum && address == m_options.nonDataAddress &&
         countDown(m_nonData, m_options.nonDataTimes))
-        return shortFrame(kAck);
+        return shortFrame(command::Ack);
     QByteArray reply;
-    reply.append(static_cast<char>(kData));
+    reply.append(static_cast<char>(command::Data));
     reply.append(static_cast<char>(length + 2));
     reply.append(static_cast<char>(address >> 8));
     reply.append(static_cast<char>(address & 0xFF));
@@ -339,13 +333,13 @@ QByteArray SimulatedRadio::answerRead(int address, int length) {
 
 QByteArray SimulatedRadio::answerWrite(int address, const QByteArray& data) {
     if (nextIsBusy())
-        return shortFrame(kBusy);
+        return shortFrame(command::Busy);
     if (address == m_options.refuseWriteAddress &&
         countDown(m_refusals, m_options.refuseWriteTimes))
-        return shortFrame(kRefused);
+        return shortFrame(command::Refused);
     if (address != m_options.forgetWriteAddress)
         write(address, data);
-    return shortFrame(kAck);
+    return shortFrame(command::Ack);
 }
 
 } // namespace rq

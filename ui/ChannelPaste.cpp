@@ -6,6 +6,7 @@
 #include "document/KeyFilters.h"
 #include "document/TextIds.h"
 #include "document/ToneList.h"
+#include "storage/ChannelCells.h"
 #include "ui/FilteredLineEdit.h"
 
 #include <QRegularExpression>
@@ -18,8 +19,11 @@ using Ex = ChannelExtraTable;
 
 namespace {
 
-constexpr int kFrequencyChars = 9;
-constexpr int kAliasBytes = 6;
+// The cells' limits, as the file and the imports keep them.
+int cellLimit(int column) {
+    const ChannelCell* cell = channelCellAt(false, column);
+    return cell ? cell->maxBytes : 0;
+}
 constexpr int kShownChars = 16;
 
 // The two words a two-state column holds.
@@ -74,7 +78,8 @@ private:
         QString typed;
         for (QChar c : field) {
             const bool character = c.isDigit() || c == QLatin1Char('.');
-            if (!character || typed.size() >= kFrequencyChars || !FrequencyKeyAccepted(typed, c))
+            if (!character || typed.size() >= cellLimit(Ch::RxFreq) ||
+                !FrequencyKeyAccepted(typed, c))
                 return std::nullopt;
             typed += c;
         }
@@ -111,7 +116,7 @@ private:
         for (QChar c : field) {
             if (c == QLatin1Char('\b') || !NameKeyFilter(c) || c.unicode() < 0x20)
                 continue;
-            if (FilteredLineEdit::gbkLength(out + c) > kAliasBytes)
+            if (FilteredLineEdit::gbkLength(out + c) > cellLimit(Ch::Alias))
                 break;
             out += c;
         }

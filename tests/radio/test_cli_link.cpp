@@ -1,4 +1,5 @@
 #include "RadioTestSupport.h"
+#include "SimulatorProcess.h"
 
 #include "radio/QtSerialPortAdapter.h"
 #include "storage/ConfigurationFile.h"
@@ -10,44 +11,13 @@
 using namespace rq;
 using radiotest::compareDocuments;
 using radiotest::richDocument;
+using radiotest::SimulatorProcess;
 
 namespace {
 
 QString cli() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/rq7200s-cli");
 }
-
-// `rq7200s-cli simulate` in the background, stopped with SIGTERM.
-class SimulatorProcess {
-public:
-    bool start(const QStringList& arguments) {
-        m_process.start(cli(), QStringList{QStringLiteral("simulate")} + arguments);
-        if (!m_process.waitForStarted(5000))
-            return false;
-        while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(5000))
-                return false;
-        }
-        device = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-        return !device.isEmpty();
-    }
-    int stop() {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
-    }
-    ~SimulatorProcess() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    QString device;
-
-private:
-    QProcess m_process;
-};
 
 struct Run {
     int exitCode = -1;

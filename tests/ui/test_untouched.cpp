@@ -2,6 +2,7 @@
 // byte for byte after every command that changes no value, wherever the selected cell stands.
 
 #include "../radio/RadioTestSupport.h"
+#include "../radio/SimulatorProcess.h"
 #include "UiTestSupport.h"
 
 #include "radio/SimulatedRadio.h"
@@ -104,36 +105,6 @@ std::unique_ptr<ConfigDocument> gbkAliases() {
     putChannel(*doc, 199, QStringLiteral("446.00625"));
     return doc;
 }
-
-// `rq7200s-cli simulate` in the background until stop().
-class SimulatorProcess {
-public:
-    bool start(const QString& image) {
-        m_process.start(cli(), {QStringLiteral("simulate"), QStringLiteral("--image"), image});
-        if (!m_process.waitForStarted(5000))
-            return false;
-        while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(5000))
-                return false;
-        }
-        device = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-        return !device.isEmpty();
-    }
-    bool stop() {
-        m_process.terminate();
-        return m_process.waitForFinished(5000) && m_process.exitCode() == 0;
-    }
-    ~SimulatorProcess() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    QString device;
-
-private:
-    QProcess m_process;
-};
 
 bool runCli(const QStringList& arguments) {
     QProcess process;
@@ -318,16 +289,16 @@ void TestUntouched::initTestCase() {
     m_cliRead = m_dir.filePath(QStringLiteral("cli-read.q42"));
     const QString source = m_dir.filePath(QStringLiteral("source.q42"));
     QVERIFY(SaveConfiguration(*channelsInBothBands(kBand2), source).ok());
-    SimulatorProcess programmed;
-    QVERIFY(programmed.start(m_radioImage));
+    radiotest::SimulatorProcess programmed;
+    QVERIFY(programmed.start({QStringLiteral("--image"), m_radioImage}));
     QVERIFY(runCli({QStringLiteral("write"), QStringLiteral("--port"), programmed.device, source,
                     QStringLiteral("--fast")}));
-    QVERIFY(programmed.stop());
-    SimulatorProcess readBack;
-    QVERIFY(readBack.start(m_radioImage));
+    QCOMPARE(programmed.stop(), 0);
+    radiotest::SimulatorProcess readBack;
+    QVERIFY(readBack.start({QStringLiteral("--image"), m_radioImage}));
     QVERIFY(runCli({QStringLiteral("read"), QStringLiteral("--port"), readBack.device,
                     QStringLiteral("-o"), m_cliRead, QStringLiteral("--fast")}));
-    QVERIFY(readBack.stop());
+    QCOMPARE(readBack.stop(), 0);
     auto read = englishDocument();
     QVERIFY(LoadConfiguration(*read, m_cliRead).ok());
     QCOMPARE(read->channels().text(1, Ch::RxFreq), QStringLiteral("438.12500"));
