@@ -72,6 +72,10 @@ QString ConfigDocument::text(int id) const {
     return LanguageTable::builtinEnglish().text(id);
 }
 
+QString ConfigDocument::word(const Message& message) const {
+    return wordMessage(message, [this](int id) { return text(id); });
+}
+
 void ConfigDocument::applyLanguage(const LanguageTable& table) {
     m_language = table;
     for (const TextSlots::SlotId& s : TextSlots::kSlotIds) {

@@ -3,6 +3,7 @@
 #include "document/ChannelTable.h"
 #include "document/LanguageTable.h"
 #include "document/RadioSettings.h"
+#include "document/Result.h"
 #include "document/TextSlots.h"
 
 #include <QObject>
@@ -61,6 +62,8 @@ public:
     // A message text (document/TextIds.h) in the current language; the built-in English text
     // when the current table lacks it.
     QString text(int id) const;
+    // A library's message worded in the current language, English where the table lacks an id.
+    QString word(const Message& message) const;
 
 signals:
     void languageApplied();

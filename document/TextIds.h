@@ -111,4 +111,14 @@ constexpr int kHelpFindNext = 371;
 constexpr int kHelpMissing = 372;
 constexpr int kHelpNotFound = 373;
 
+// 500-559: reading and writing files: .q42 load and save errors, whole-file reads and writes,
+// the settings file.
+
+// 560-659: the CSV channel list and the other forms: reading errors, import report lines,
+// export notes.
+
+// 660-699: the radio link's and the simulated radio's own notices.
+
+// 700-719: value conversion notices (a cell or setting that is not a number).
+
 } // namespace rq::textid

@@ -1,5 +1,6 @@
 #include "document/ConfigDocument.h"
 #include "document/LanguageTable.h"
+#include "document/TextIds.h"
 #include "document/ToneList.h"
 
 #include <QSignalSpy>
@@ -33,6 +34,7 @@ private slots:
     void languageRebuildsListsKeepingIndex();
     void missingIdsKeepTheirTexts();
     void snapshotRestoresEveryValue();
+    void messagesWordedInTheCurrentLanguage();
 };
 
 void TestDocument::toneIndices_data() {
@@ -294,6 +296,38 @@ void TestDocument::snapshotRestoresEveryValue() {
     copy.restore(doc.snapshot());
     QVERIFY(copy.snapshot() == before);
     QCOMPARE(copy.channels().text(5, 1), doc.channels().text(5, 1));
+}
+
+void TestDocument::messagesWordedInTheCurrentLanguage() {
+    const LanguageTable table =
+        LanguageTable::fromText(QStringLiteral("9001\tline %1: %2\n9002\t%1 is no number (%1)\n"));
+    const auto textOf = [&](int id) { return table.text(id); };
+
+    // Arguments are filled in one pass: a "%1" inside a file name is not filled again.
+    QCOMPARE(wordMessage(Message(9001, {QStringLiteral("100%2.q42"), QStringLiteral("x")}), textOf),
+             QStringLiteral("line 100%2.q42: x"));
+    // A part is worded with the same table and fills the placeholders after the arguments;
+    // a placeholder may stand twice, and one without a value stays as it is.
+    QCOMPARE(
+        wordMessage(Message(9001, {QStringLiteral("12")}, {Message(9002, {QStringLiteral("a")})}),
+                    textOf),
+        QStringLiteral("line 12: a is no number (a)"));
+    QCOMPARE(wordMessage(Message(9001, {QStringLiteral("3")}), textOf),
+             QStringLiteral("line 3: %2"));
+
+    // The document words in its language and falls back to the built-in English per id.
+    ConfigDocument doc;
+    doc.applyLanguage(language("chinese"));
+    const Message untitled(textid::kUntitled);
+    QCOMPARE(doc.word(untitled), language("chinese").text(textid::kUntitled));
+    doc.applyLanguage(LanguageTable::fromText(QString()));
+    QCOMPARE(doc.word(untitled), QStringLiteral("Untitled"));
+
+    Result r = Result::failure(untitled);
+    r.addNote(Message(9001));
+    QVERIFY(!r.ok());
+    QCOMPARE(r.notes().size(), size_t(1));
+    QVERIFY(Result().ok());
 }
 
 QTEST_GUILESS_MAIN(TestDocument)
