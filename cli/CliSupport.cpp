@@ -4,7 +4,7 @@
 #include "document/LanguageTable.h"
 #include "storage/ConfigurationFile.h"
 #include "storage/InterchangeFormat.h"
-#include "storage/WholeFileWriter.h"
+#include "storage/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -169,25 +169,11 @@ bool writeOutput(const QString& path, const QByteArray& data, QString* error) {
         *error = QStringLiteral("stdout: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        // A device or a pipe cannot be replaced; it is written directly.
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.flush()) {
-            *error = QStringLiteral("%1: %2").arg(path, out.errorString());
-            return false;
-        }
-        out.close();
-        if (out.error() != QFileDevice::NoError) {
-            *error = QStringLiteral("%1: %2").arg(path, out.errorString());
-            return false;
-        }
-        return true;
-    }
-    const WriteResult written = writeWholeFile(path, data);
-    if (!written.ok)
-        *error = written.error;
-    return written.ok;
+    const Result written = writeWholeFile(path, data);
+    if (!written.ok())
+        *error = wordMessage(written.error(),
+                             [](int id) { return LanguageTable::builtinEnglish().text(id); });
+    return written.ok();
 }
 
 } // namespace rq::cli

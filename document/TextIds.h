@@ -113,6 +113,9 @@ constexpr int kHelpNotFound = 373;
 
 // 500-559: reading and writing files: .q42 load and save errors, whole-file reads and writes,
 // the settings file.
+constexpr int kCannotOpenFile = 500;  // %1 file, %2 the system's reason
+constexpr int kCannotReadFile = 501;  // %1 file, %2 the system's reason
+constexpr int kCannotWriteFile = 502; // %1 file, %2 the system's reason
 
 // 560-659: the CSV channel list and the other forms: reading errors, import report lines,
 // export notes.

@@ -3,11 +3,12 @@
 #include "document/ConfigDocument.h"
 #include "document/FrequencyNormaliser.h"
 #include "document/ImportedFrequency.h"
+#include "document/LanguageTable.h"
 #include "storage/ChannelCells.h"
 #include "storage/EscapedText.h"
 #include "storage/Gbk.h"
 #include "storage/SettingText.h"
-#include "storage/WholeFileWriter.h"
+#include "storage/WholeFile.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -354,9 +355,10 @@ ConfigurationResult SaveConfiguration(const ConfigDocument& doc, const QString& 
     ConfigurationResult r = configurationToBytes(doc, &bytes);
     if (!r.ok())
         return r;
-    const WriteResult written = writeWholeFile(path, bytes);
-    if (!written.ok)
-        return failed(written.error);
+    const Result written = writeWholeFile(path, bytes);
+    if (!written.ok())
+        return failed(wordMessage(written.error(),
+                                  [](int id) { return LanguageTable::builtinEnglish().text(id); }));
     return r;
 }
 

@@ -1,8 +1,9 @@
 #include "storage/CsvChannelFile.h"
 
+#include "document/LanguageTable.h"
 #include "storage/CsvChannelExport.h"
 #include "storage/CsvChannelImport.h"
-#include "storage/WholeFileWriter.h"
+#include "storage/WholeFile.h"
 
 #include <QFile>
 
@@ -38,9 +39,10 @@ CsvFileResult CsvChannelFile::importFile(const QString& path, ConfigDocument& do
 
 CsvFileResult CsvChannelFile::exportFile(const ConfigDocument& doc, const QString& path) {
     const CsvExportResult written = CsvChannelExport::exportChannels(doc);
-    const WriteResult saved = writeWholeFile(path, written.data);
-    if (!saved.ok)
-        return failed(saved.error);
+    const Result saved = writeWholeFile(path, written.data);
+    if (!saved.ok())
+        return failed(wordMessage(saved.error(),
+                                  [](int id) { return LanguageTable::builtinEnglish().text(id); }));
     CsvFileResult r;
     r.notes = written.notes;
     r.channels = written.channels;

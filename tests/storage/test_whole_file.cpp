@@ -1,11 +1,12 @@
 #include "SampleDocument.h"
 
 #include "document/ConfigDocument.h"
+#include "document/TextIds.h"
 #include "storage/ConfigurationFile.h"
 #include "storage/CsvChannelExport.h"
 #include "storage/CsvChannelFile.h"
 #include "storage/DocumentJson.h"
-#include "storage/WholeFileWriter.h"
+#include "storage/WholeFile.h"
 
 #include <QFile>
 #include <QProcess>
@@ -101,7 +102,7 @@ Cli cli(const QStringList& arguments, const QString& stdoutFile = QString()) {
 
 } // namespace
 
-class TestWholeFileWriter : public QObject {
+class TestWholeFile : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -117,7 +118,7 @@ private:
     QString input(const char* name) const { return m_inputs.filePath(QString::fromLatin1(name)); }
 };
 
-void TestWholeFileWriter::initTestCase() {
+void TestWholeFile::initTestCase() {
     QVERIFY(sample::applyLanguage(m_doc, QStringLiteral("english")));
     sample::fill(m_doc);
     QVERIFY(SaveConfiguration(m_doc, input("sample.q42")).ok());
@@ -127,25 +128,34 @@ void TestWholeFileWriter::initTestCase() {
     QVERIFY(writeFile(input("sample.csv"), CsvChannelExport::exportChannels(m_doc).data));
 }
 
-void TestWholeFileWriter::writesAndReplaces() {
+void TestWholeFile::writesAndReplaces() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.bin"));
-    QVERIFY(writeWholeFile(path, "first").ok);
-    QVERIFY(writeWholeFile(path, "second, longer").ok);
+    QVERIFY(writeWholeFile(path, "first").ok());
+    QVERIFY(writeWholeFile(path, "second, longer").ok());
     QCOMPARE(readAll(path), QByteArray("second, longer"));
-    QVERIFY(writeWholeFile(path, QByteArray()).ok);
+    QVERIFY(writeWholeFile(path, QByteArray()).ok());
     QCOMPARE(QFileInfo(path).size(), 0);
     // No temporary is left beside the file.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.bin")});
 
-    const WriteResult missing = writeWholeFile(dir.filePath(QStringLiteral("no/such/x.q42")), "x");
-    QVERIFY(!missing.ok);
-    QVERIFY2(missing.error.contains(QStringLiteral("no/such/x.q42")), qPrintable(missing.error));
+    const Result missing = writeWholeFile(dir.filePath(QStringLiteral("no/such/x.q42")), "x");
+    QVERIFY(!missing.ok());
+    QCOMPARE(missing.error().id, textid::kCannotWriteFile);
+    QVERIFY(missing.error().args.at(0).endsWith(QStringLiteral("no/such/x.q42")));
+
+    // A read that fails leaves the buffer as it was.
+    QByteArray bytes("kept");
+    const Result unread = readWholeFile(dir.filePath(QStringLiteral("none.q42")), &bytes);
+    QCOMPARE(unread.error().id, textid::kCannotOpenFile);
+    QCOMPARE(bytes, QByteArray("kept"));
+    QVERIFY(readWholeFile(path, &bytes).ok());
+    QCOMPARE(bytes, QByteArray());
 }
 
 // Every writer, library and command line, on a full disk and in a read-only folder: a failure
 // that names the file, and the old file byte for byte as it was.
-void TestWholeFileWriter::hostileFolderKeepsTheOldFile_data() {
+void TestWholeFile::hostileFolderKeepsTheOldFile_data() {
     QTest::addColumn<HostileFolder::Kind>("kind");
     QTest::addColumn<QString>("writer");
     const QStringList writers{QStringLiteral("writeWholeFile"), QStringLiteral("SaveConfiguration"),
@@ -159,7 +169,7 @@ void TestWholeFileWriter::hostileFolderKeepsTheOldFile_data() {
     }
 }
 
-void TestWholeFileWriter::hostileFolderKeepsTheOldFile() {
+void TestWholeFile::hostileFolderKeepsTheOldFile() {
     QFETCH(HostileFolder::Kind, kind);
     QFETCH(QString, writer);
     HostileFolder folder(kind);
@@ -169,9 +179,9 @@ void TestWholeFileWriter::hostileFolderKeepsTheOldFile() {
 
     QString error;
     if (writer == QLatin1String("writeWholeFile")) {
-        const WriteResult r = writeWholeFile(target, QByteArray(2000, 'n'));
-        QVERIFY(!r.ok);
-        error = r.error;
+        const Result r = writeWholeFile(target, QByteArray(2000, 'n'));
+        QVERIFY(!r.ok());
+        error = r.error().args.join(QLatin1Char(' '));
     } else if (writer == QLatin1String("SaveConfiguration")) {
         const ConfigurationResult r = SaveConfiguration(m_doc, target);
         QVERIFY(!r.ok());
@@ -202,7 +212,7 @@ void TestWholeFileWriter::hostileFolderKeepsTheOldFile() {
     QCOMPARE(readAll(target), HostileFolder::oldBytes());
 }
 
-void TestWholeFileWriter::fullStdoutFails_data() {
+void TestWholeFile::fullStdoutFails_data() {
     QTest::addColumn<QStringList>("arguments");
     const QString q42 = input("sample.q42");
     QTest::newRow("show") << QStringList{QStringLiteral("show"), q42};
@@ -216,7 +226,7 @@ void TestWholeFileWriter::fullStdoutFails_data() {
     QTest::newRow("version") << QStringList{QStringLiteral("--version")};
 }
 
-void TestWholeFileWriter::fullStdoutFails() {
+void TestWholeFile::fullStdoutFails() {
     QFETCH(QStringList, arguments);
     if (!QFile::exists(QStringLiteral("/dev/full")))
         QSKIP("no /dev/full here");
@@ -232,5 +242,5 @@ void TestWholeFileWriter::fullStdoutFails() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestWholeFileWriter)
-#include "test_whole_file_writer.moc"
+QTEST_GUILESS_MAIN(TestWholeFile)
+#include "test_whole_file.moc"
