@@ -29,7 +29,11 @@ public:
 
     explicit ChannelTable(QObject* parent = nullptr);
 
-    // Design headers; the language switch replaces all but columns 8 and 9.
+    // The two columns typed as frequencies and the two picked from the tone list.
+    static bool isFrequency(int column) { return column == RxFreq || column == TxFreq; }
+    static bool isTone(int column) { return column == RxTone || column == TxTone; }
+
+    // Design headers; the language switch replaces all but the DTMF and PTT ID ones.
     static QString designHeader(int column);
 };
 

@@ -121,16 +121,16 @@ QString correctionNote(const ConfigDocument& doc, const QString& typed, const QS
     return doc.text(textid::kOffRasterCorrected).arg(typed, stored);
 }
 
-NormalisedFrequency sendcell(ConfigDocument& doc, int column, int row) {
+NormalisedFrequency sendcell(ConfigDocument& doc, Cell cell) {
     const RadioSettings& s = doc.settings();
-    const QString typed = doc.channels().text(row, column);
+    const QString typed = doc.channels().text(cell.row, cell.column);
     const QString band = selectedBandText(s);
     // Without a band there is nothing to check against; say what to do, not how it failed.
     if (band.isEmpty() && !typed.isEmpty())
         return {false, typed, doc.text(textid::kNoBandRange)};
     NormalisedFrequency r = normaliseFrequency(typed, StepSize(s.index(Setting::Step)), band);
     if (r.ok)
-        doc.channels().setText(row, column, r.text);
+        doc.channels().setText(cell.row, cell.column, r.text);
     return r;
 }
 

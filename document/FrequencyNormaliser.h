@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/Cell.h"
+
 #include <QString>
 
 namespace rq {
@@ -42,8 +44,8 @@ NormalisedFrequency normaliseFrequency(const QString& text, double stepSize,
 // 400-470 MHz: 400.00000"); empty when only its written form changed.
 QString correctionNote(const ConfigDocument& doc, const QString& typed, const QString& stored);
 
-// Normalises the frequency cell (column 1 or 3) of a channel row in place with the document's
-// step and band. On a notice the cell keeps its text.
-NormalisedFrequency sendcell(ConfigDocument& doc, int column, int row);
+// Normalises a channel's receive or transmit frequency cell in place with the document's step and
+// band. On a notice the cell keeps its text.
+NormalisedFrequency sendcell(ConfigDocument& doc, Cell cell);
 
 } // namespace rq

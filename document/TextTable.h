@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/Cell.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QVector>
@@ -18,6 +20,8 @@ public:
     // Out-of-range cells read as empty and ignore writes.
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
+    QString text(Cell cell) const { return text(cell.row, cell.column); }
+    void setText(Cell cell, const QString& value) { setText(cell.row, cell.column, value); }
 
     // Every cell, row by row; restoring announces each cell that changes.
     const QVector<QString>& cells() const { return m_cells; }

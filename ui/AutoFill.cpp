@@ -35,10 +35,9 @@ bool AutoFill::bandLimits(double* lower, double* upper) {
 }
 
 void AutoFill::followWithEditor() {
-    const int col = m_editing.EditCol();
-    if (col == Ch::RxFreq || col == Ch::TxFreq)
-        m_editing.setFrequencyEditorText(
-            m_editing.document().channels().text(m_editing.EditRow(), col));
+    const Cell cell = m_editing.editCell();
+    if (Ch::isFrequency(cell.column))
+        m_editing.setFrequencyEditorText(m_editing.document().channels().text(cell));
 }
 
 bool AutoFill::startRun() {
@@ -49,11 +48,11 @@ bool AutoFill::startRun() {
     if (!bandLimits(&lower, &upper))
         return false;
     doc.channels().setText(row, Ch::RxFreq, doc.settings().currentText(Setting::BandRx).mid(0, 3));
-    const NormalisedFrequency r = sendcell(doc, Ch::RxFreq, row);
+    const NormalisedFrequency r = sendcell(doc, {row, Ch::RxFreq});
     if (!r.ok)
         return fail(r.notice);
     doc.FillNewChannel(row);
-    m_editing.selectGridCell(m_editing.EditCol(), row);
+    m_editing.selectGridCell({row, m_editing.EditCol()});
     return true;
 }
 
@@ -84,11 +83,11 @@ bool AutoFill::appendNextChannel() {
     m_editing.setEditRow(next);
     doc.channels().setText(next, Ch::RxFreq,
                            QString::number(f, 'f', QLocale::FloatingPointShortest));
-    const NormalisedFrequency r = sendcell(doc, Ch::RxFreq, next);
+    const NormalisedFrequency r = sendcell(doc, {next, Ch::RxFreq});
     if (!r.ok)
         return fail(r.notice);
     doc.FillNewChannel(next);
-    m_editing.selectGridCell(m_editing.EditCol(), next);
+    m_editing.selectGridCell({next, m_editing.EditCol()});
     return true;
 }
 

@@ -44,34 +44,33 @@ bool isChannelRow(int row) {
 ChannelEditing::ChannelEditing(ConfigDocument& doc, ChannelEditorView& view, QObject* parent)
     : QObject(parent), m_doc(doc), m_view(view) {}
 
-bool ChannelEditing::sendcell(int column, int row) {
-    const NormalisedFrequency r = rq::sendcell(m_doc, column, row);
+bool ChannelEditing::sendcell(Cell cell) {
+    const NormalisedFrequency r = rq::sendcell(m_doc, cell);
     if (!r.ok)
         emit noticeRaised(r.notice);
     return r.ok;
 }
 
 bool ChannelEditing::sendallcell() {
-    const int row = m_typed.row;
-    const int column = m_typed.column;
-    if (!isChannelRow(row))
+    const Cell cell = m_typed.cell;
+    if (!isChannelRow(cell.row))
         return true;
     Ch& ch = m_doc.channels();
-    const bool frequency = column == Ch::RxFreq || column == Ch::TxFreq;
-    const QString typed = ch.text(row, column);
-    if (column == Ch::RxFreq && !typed.isEmpty() && ch.text(row, Ch::RxTone).isEmpty()) {
-        if (!sendcell(Ch::RxFreq, row))
+    const bool frequency = Ch::isFrequency(cell.column);
+    const QString typed = ch.text(cell);
+    if (cell.column == Ch::RxFreq && !typed.isEmpty() && ch.text(cell.row, Ch::RxTone).isEmpty()) {
+        if (!sendcell(cell))
             return false;
-        m_doc.FillNewChannel(row);
+        m_doc.FillNewChannel(cell.row);
     } else if (frequency && !typed.isEmpty()) {
-        if (!sendcell(column, row))
+        if (!sendcell(cell))
             return false;
-    } else if (ch.text(row, Ch::RxFreq).isEmpty()) {
-        m_doc.ClearChannel(row);
+    } else if (ch.text(cell.row, Ch::RxFreq).isEmpty()) {
+        m_doc.ClearChannel(cell.row);
     }
     m_typed = {};
     if (frequency && !typed.isEmpty())
-        reportCorrection(typed, ch.text(row, column));
+        reportCorrection(typed, ch.text(cell));
     return true;
 }
 
@@ -81,33 +80,32 @@ void ChannelEditing::reportCorrection(const QString& typed, const QString& store
         emit statusReported(note);
 }
 
-void ChannelEditing::noteChange(int column, int row, bool escapable) {
-    if (m_typed.row == row && m_typed.column == column) {
+void ChannelEditing::noteChange(Cell cell, bool escapable) {
+    if (m_typed.cell == cell) {
         // Escape takes back typing, not a Delete that emptied the whole row meanwhile.
         m_typed.escapable = m_typed.escapable && escapable;
         return;
     }
     // A change in another cell was left uncommitted by a path that moved no selection.
-    if (m_typed.row > 0)
+    if (m_typed.cell.row > 0)
         sendallcell();
-    m_typed = {column, row, m_doc.channels().text(row, column), escapable};
+    m_typed = {cell, m_doc.channels().text(cell), escapable};
 }
 
-void ChannelEditing::typeIntoCell(int column, int row, const QString& text) {
-    if (!isChannelRow(row))
+void ChannelEditing::typeIntoCell(Cell cell, const QString& text) {
+    if (!isChannelRow(cell.row))
         return;
-    noteChange(column, row, true);
-    m_doc.channels().setText(row, column, text);
+    noteChange(cell, true);
+    m_doc.channels().setText(cell, text);
 }
 
 bool ChannelEditing::cancelTyping() {
-    if (!m_typed.escapable || !isChannelRow(m_typed.row))
+    if (!m_typed.escapable || !isChannelRow(m_typed.cell.row))
         return false;
     const TypedEntry entry = m_typed;
     m_typed = {};
-    m_doc.channels().setText(entry.row, entry.column, entry.before);
-    if (entry.row == m_editRow && entry.column == m_editCol &&
-        m_view.isEditorVisible(InlineEditor::Frequency))
+    m_doc.channels().setText(entry.cell, entry.before);
+    if (entry.cell == m_edit && m_view.isEditorVisible(InlineEditor::Frequency))
         m_view.setEditorText(InlineEditor::Frequency, entry.before);
     return true;
 }
@@ -120,11 +118,11 @@ bool ChannelEditing::selectCell() {
     return sendallcell();
 }
 
-void ChannelEditing::showEditorOver(InlineEditor editor, int col, int row) {
-    const QRect cell = m_view.cellRect(col, row);
-    if (cell.isEmpty())
+void ChannelEditing::showEditorOver(InlineEditor editor, Cell cell) {
+    const QRect rect = m_view.cellRect(cell);
+    if (rect.isEmpty())
         return;
-    m_view.showEditor(editor, cell.topLeft() + QPoint(kEditorDx, kEditorDy));
+    m_view.showEditor(editor, rect.topLeft() + QPoint(kEditorDx, kEditorDy));
 }
 
 void ChannelEditing::hideEditors() {
@@ -132,35 +130,34 @@ void ChannelEditing::hideEditors() {
         m_view.hideEditor(e);
 }
 
-void ChannelEditing::toggleCell(int col, int row) {
+void ChannelEditing::toggleCell(Cell cell) {
     const TextSlots& t = m_doc.texts();
     for (const Toggle& toggle : kToggles) {
-        if (toggle.column != col)
+        if (toggle.column != cell.column)
             continue;
         Ch& ch = m_doc.channels();
-        const bool match = ch.text(row, col) == t.*(toggle.when);
-        ch.setText(row, col, match ? t.*(toggle.then) : t.*(toggle.otherwise));
+        const bool match = ch.text(cell) == t.*(toggle.when);
+        ch.setText(cell, match ? t.*(toggle.then) : t.*(toggle.otherwise));
     }
 }
 
 void ChannelEditing::click() {
     hideEditors();
-    m_editCol = m_view.gridColumn();
-    m_editRow = m_view.gridRow();
-    emit channelSelected(m_editRow);
+    m_edit = m_view.gridCell();
+    emit channelSelected(m_edit.row);
 
     const Ch& ch = m_doc.channels();
-    const bool exists = m_doc.ChannelExists(m_editRow);
-    const QString cell = ch.text(m_editRow, m_editCol);
-    switch (m_editCol) {
+    const bool exists = m_doc.ChannelExists(m_edit.row);
+    const QString text = ch.text(m_edit);
+    switch (m_edit.column) {
     case Ch::RxFreq:
-        m_view.setEditorText(InlineEditor::Frequency, cell);
-        showEditorOver(InlineEditor::Frequency, m_editCol, m_editRow);
+        m_view.setEditorText(InlineEditor::Frequency, text);
+        showEditorOver(InlineEditor::Frequency, m_edit);
         break;
     case Ch::TxFreq:
         if (exists) {
-            m_view.setEditorText(InlineEditor::Frequency, cell);
-            showEditorOver(InlineEditor::Frequency, m_editCol, m_editRow);
+            m_view.setEditorText(InlineEditor::Frequency, text);
+            showEditorOver(InlineEditor::Frequency, m_edit);
         }
         break;
     case Ch::RxTone:
@@ -168,9 +165,9 @@ void ChannelEditing::click() {
         if (exists) {
             // A text that is no entry leaves nothing selected, so that leaving the list cannot
             // put another tone into the cell.
-            m_view.setToneIndex(ToneList::indexOf(cell, m_doc.texts().TextOff));
-            showEditorOver(InlineEditor::Tone, m_editCol, m_editRow);
-            m_toneEditRow = m_editRow;
+            m_view.setToneIndex(ToneList::indexOf(text, m_doc.texts().TextOff));
+            showEditorOver(InlineEditor::Tone, m_edit);
+            m_toneEditRow = m_edit.row;
         }
         break;
     case Ch::Power:
@@ -182,13 +179,13 @@ void ChannelEditing::click() {
             if (m_skipNextToggle)
                 m_skipNextToggle = false;
             else
-                toggleCell(m_editCol, m_editRow);
+                toggleCell(m_edit);
         }
         break;
     case Ch::Alias:
         if (exists) {
-            m_view.setEditorText(InlineEditor::Alias, cell);
-            showEditorOver(InlineEditor::Alias, m_editCol, m_editRow);
+            m_view.setEditorText(InlineEditor::Alias, text);
+            showEditorOver(InlineEditor::Alias, m_edit);
         }
         break;
     default:
@@ -198,8 +195,9 @@ void ChannelEditing::click() {
 }
 
 void ChannelEditing::doubleClick() {
-    if (m_view.gridColumn() == Ch::More)
-        emit singleChannelPageRequested(m_view.gridRow());
+    const Cell cell = m_view.gridCell();
+    if (cell.column == Ch::More)
+        emit singleChannelPageRequested(cell.row);
 }
 
 void ChannelEditing::keyDown(int key) {
@@ -216,33 +214,32 @@ void ChannelEditing::keyDown(int key) {
             return;
         break;
     case Qt::Key_Delete:
-        if (!isChannelRow(m_editRow))
+        if (!isChannelRow(m_edit.row))
             return;
-        noteChange(Ch::RxFreq, m_editRow, false);
+        noteChange({m_edit.row, Ch::RxFreq}, false);
         for (int c = Ch::RxFreq; c <= Ch::Alias; ++c)
-            ch.setText(m_editRow, c, QString());
+            ch.setText(m_edit.row, c, QString());
         break;
     case Qt::Key_Backspace:
-        if (!editsFrequency() || ch.text(m_editRow, m_editCol).size() != 9)
+        if (!editsFrequency() || ch.text(m_edit).size() != 9)
             return;
-        noteChange(m_editCol, m_editRow, true);
-        ch.setText(m_editRow, m_editCol, QString());
+        noteChange(m_edit, true);
+        ch.setText(m_edit, QString());
         break;
     default:
         return;
     }
     // An editor over the emptied cell shows what the cell now holds.
     if (editsFrequency() && m_view.isEditorVisible(InlineEditor::Frequency))
-        m_view.setEditorText(InlineEditor::Frequency, ch.text(m_editRow, m_editCol));
-    if (m_editCol == Ch::Alias && m_view.isEditorVisible(InlineEditor::Alias))
-        m_view.setEditorText(InlineEditor::Alias, ch.text(m_editRow, m_editCol));
+        m_view.setEditorText(InlineEditor::Frequency, ch.text(m_edit));
+    if (m_edit.column == Ch::Alias && m_view.isEditorVisible(InlineEditor::Alias))
+        m_view.setEditorText(InlineEditor::Alias, ch.text(m_edit));
     if (editsTone() && m_view.isEditorVisible(InlineEditor::Tone))
-        m_view.setToneIndex(
-            ToneList::indexOf(ch.text(m_editRow, m_editCol), m_doc.texts().TextOff));
+        m_view.setToneIndex(ToneList::indexOf(ch.text(m_edit), m_doc.texts().TextOff));
 }
 
 void ChannelEditing::keyPress(QChar key) {
-    if (m_editCol == Ch::Alias) {
+    if (m_edit.column == Ch::Alias) {
         // A refused key changes nothing, as in the editor itself.
         if (!aliasKeyAccepted(key))
             return;
@@ -260,8 +257,8 @@ void ChannelEditing::keyPress(QChar key) {
         aliasEditorChanged();
         return;
     }
-    const bool frequencyCell =
-        m_editCol == Ch::RxFreq || (m_editCol == Ch::TxFreq && m_doc.ChannelExists(m_editRow));
+    const bool frequencyCell = m_edit.column == Ch::RxFreq ||
+                               (m_edit.column == Ch::TxFreq && m_doc.ChannelExists(m_edit.row));
     if (!frequencyCell || !m_view.isEditorVisible(InlineEditor::Frequency))
         return;
     if (key == QLatin1Char('\r')) {
@@ -275,12 +272,12 @@ void ChannelEditing::keyPress(QChar key) {
 }
 
 void ChannelEditing::wheel() {
-    if (m_editCol > Ch::TxTone)
+    if (m_edit.column > Ch::TxTone)
         m_skipNextToggle = true;
 }
 
 void ChannelEditing::trackEditors() {
-    const QRect cell = m_view.cellRect(m_editCol, m_editRow);
+    const QRect cell = m_view.cellRect(m_edit);
     for (InlineEditor e : kEditors) {
         if (!m_view.isEditorVisible(e))
             continue;
@@ -304,9 +301,9 @@ void ChannelEditing::frequencyEditorEnter() {
 
 void ChannelEditing::frequencyEditorChanged() {
     // The editor only ever serves the two frequency columns.
-    if (!editsFrequency() || !isChannelRow(m_editRow))
+    if (!editsFrequency() || !isChannelRow(m_edit.row))
         return;
-    typeIntoCell(m_editCol, m_editRow, m_view.editorText(InlineEditor::Frequency));
+    typeIntoCell(m_edit, m_view.editorText(InlineEditor::Frequency));
 }
 
 void ChannelEditing::frequencyEditorEscape() {
@@ -317,14 +314,15 @@ void ChannelEditing::frequencyEditorEscape() {
 void ChannelEditing::tonePicked(int index) {
     if (!editsTone() || !isChannelRow(m_toneEditRow) || index < 0)
         return;
-    m_doc.channels().setText(m_toneEditRow, m_editCol, m_view.editorText(InlineEditor::Tone));
-    const int codeColumn = m_editCol == Ch::RxTone ? Ex::RxCode : Ex::TxCode;
+    m_doc.channels().setText(m_toneEditRow, m_edit.column, m_view.editorText(InlineEditor::Tone));
+    const int codeColumn = m_edit.column == Ch::RxTone ? Ex::RxCode : Ex::TxCode;
     m_doc.extras().setText(m_toneEditRow, codeColumn, QString::number(index));
 }
 
 void ChannelEditing::toneListLeft() {
     if (editsTone() && isChannelRow(m_toneEditRow) && m_view.toneIndex() >= 0)
-        m_doc.channels().setText(m_toneEditRow, m_editCol, m_view.editorText(InlineEditor::Tone));
+        m_doc.channels().setText(m_toneEditRow, m_edit.column,
+                                 m_view.editorText(InlineEditor::Tone));
     m_view.hideEditor(InlineEditor::Tone);
 }
 
@@ -343,13 +341,13 @@ void ChannelEditing::aliasEditorChanged() {
         m_view.setEditorText(InlineEditor::Alias, upper);
     // Typing always goes on at the end, whatever key moved the caret before.
     m_view.setEditorCaret(InlineEditor::Alias, static_cast<int>(upper.size()));
-    if (m_editCol == Ch::Alias && isChannelRow(m_editRow))
-        m_doc.channels().setText(m_editRow, Ch::Alias, upper);
+    if (m_edit.column == Ch::Alias && isChannelRow(m_edit.row))
+        m_doc.channels().setText(m_edit.row, Ch::Alias, upper);
 }
 
 bool ChannelEditing::swapWithRow(int other) {
-    const int row = m_editRow;
-    if (m_editCol <= 0 || m_doc.channels().text(row, m_editCol).isEmpty())
+    const int row = m_edit.row;
+    if (m_edit.column <= Ch::Number || m_doc.channels().text(m_edit).isEmpty())
         return false;
     if (!isChannelRow(row) || !isChannelRow(other))
         return false;
@@ -362,16 +360,16 @@ bool ChannelEditing::swapWithRow(int other) {
     };
     swapRows(m_doc.channels(), Ch::RxFreq, Ch::Alias);
     swapRows(m_doc.extras(), Ex::TailElim, Ex::ShowAlias);
-    m_editRow = other;
+    m_edit.row = other;
     return true;
 }
 
 void ChannelEditing::refreshEditorsAfterMove() {
     const Ch& ch = m_doc.channels();
     if (editsFrequency())
-        m_view.setEditorText(InlineEditor::Frequency, ch.text(m_editRow, m_editCol));
+        m_view.setEditorText(InlineEditor::Frequency, ch.text(m_edit));
     if (m_view.isEditorVisible(InlineEditor::Alias))
-        m_view.setEditorText(InlineEditor::Alias, ch.text(m_editRow, Ch::Alias));
+        m_view.setEditorText(InlineEditor::Alias, ch.text(m_edit.row, Ch::Alias));
     // The grid keeps its current cell; an editor left over the old row goes.
     trackEditors();
 }
@@ -379,9 +377,9 @@ void ChannelEditing::refreshEditorsAfterMove() {
 bool ChannelEditing::moveDown() {
     if (!sendallcell())
         return false;
-    const bool moved = m_editRow < kChannelCount && swapWithRow(m_editRow + 1);
-    if (m_editRow > kChannelCount)
-        m_editRow = kChannelCount;
+    const bool moved = m_edit.row < kChannelCount && swapWithRow(m_edit.row + 1);
+    if (m_edit.row > kChannelCount)
+        m_edit.row = kChannelCount;
     refreshEditorsAfterMove();
     return moved;
 }
@@ -389,18 +387,18 @@ bool ChannelEditing::moveDown() {
 bool ChannelEditing::moveUp() {
     if (!sendallcell())
         return false;
-    const bool moved = m_editRow > 1 && swapWithRow(m_editRow - 1);
-    if (m_editRow < 1)
-        m_editRow = 1;
+    const bool moved = m_edit.row > 1 && swapWithRow(m_edit.row - 1);
+    if (m_edit.row < 1)
+        m_edit.row = 1;
     refreshEditorsAfterMove();
     return moved;
 }
 
 void ChannelEditing::deleteChannel() {
-    if (m_typed.row == m_editRow)
+    if (m_typed.cell.row == m_edit.row)
         forgetTyping();
-    if (isChannelRow(m_editRow))
-        m_doc.ClearChannel(m_editRow);
+    if (isChannelRow(m_edit.row))
+        m_doc.ClearChannel(m_edit.row);
     m_view.setEditorText(InlineEditor::Frequency, QString());
     // The alias editor would otherwise go on showing the deleted channel's alias.
     hideEditors();
@@ -408,7 +406,7 @@ void ChannelEditing::deleteChannel() {
 
 void ChannelEditing::channelsCleared() {
     forgetTyping();
-    selectGridCell(Ch::RxFreq, 1);
+    selectGridCell({1, Ch::RxFreq});
 }
 
 void ChannelEditing::pageShown() {
@@ -417,14 +415,14 @@ void ChannelEditing::pageShown() {
 }
 
 void ChannelEditing::selectGridRow(int row) {
-    selectGridCell(m_view.gridColumn(), row);
+    selectGridCell({row, m_view.gridCell().column});
 }
 
-void ChannelEditing::selectGridCell(int col, int row) {
+void ChannelEditing::selectGridCell(Cell cell) {
     // The flag covers this move only: when the cell does not change, no click consumes it.
     const bool before = m_skipNextToggle;
     m_skipNextToggle = true;
-    m_view.setGridCell(col, row);
+    m_view.setGridCell(cell);
     if (m_skipNextToggle)
         m_skipNextToggle = before;
 }

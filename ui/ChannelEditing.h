@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/Cell.h"
+#include "document/ChannelTable.h"
 #include "ui/ChannelEditorView.h"
 
 #include <QChar>
@@ -25,10 +27,11 @@ public:
 
     // The cell being edited; also the channel that the buttons, the fill and the single-channel
     // page act on. It may differ from the grid's current cell for a while.
-    int EditRow() const { return m_editRow; }
-    int EditCol() const { return m_editCol; }
-    void setEditRow(int row) { m_editRow = row; }
-    void setEditCol(int col) { m_editCol = col; }
+    Cell editCell() const { return m_edit; }
+    int EditRow() const { return m_edit.row; }
+    int EditCol() const { return m_edit.column; }
+    void setEditRow(int row) { m_edit.row = row; }
+    void setEditCol(int column) { m_edit.column = column; }
     // The row the tone list writes to.
     int ToneEditRow() const { return m_toneEditRow; }
     // Keeps the next grid click from toggling a two-state cell.
@@ -42,14 +45,14 @@ public:
     bool sendallcell();
     // Text typed into a cell by the user (grid editor or single-channel page); the commit checks
     // it. The value the cell had before typing began is kept for Escape.
-    void typeIntoCell(int column, int row, const QString& text);
+    void typeIntoCell(Cell cell, const QString& text);
     // Escape while typing: the cell gets back the value it had before. False when nothing was
     // being typed.
     bool cancelTyping();
     // The document was replaced: what was typed belongs to no cell any more.
     void forgetTyping();
-    // Normalises one frequency cell (column 1 or 3).
-    bool sendcell(int column, int row);
+    // Normalises one receive or transmit frequency cell.
+    bool sendcell(Cell cell);
 
     // --- grid notifications -------------------------------------------------------------
     // Before the grid's current cell changes; false keeps the old cell.
@@ -61,7 +64,7 @@ public:
     void keyPress(QChar key);
     // Before the wheel moves the grid's current row.
     void wheel();
-    // A cell was painted: an editor no longer over cell (EditCol, EditRow) is hidden.
+    // A cell was painted: an editor no longer over the edited cell is hidden.
     void trackEditors();
 
     // --- inline editors -----------------------------------------------------------------
@@ -85,7 +88,7 @@ public:
 
     // Moves the grid's current cell for the program: the commit and the editors follow as for
     // a user's move, but no two-state cell is toggled by it.
-    void selectGridCell(int col, int row);
+    void selectGridCell(Cell cell);
     void selectGridRow(int row);
     // Before the table is read or replaced as a whole (file, radio link).
     bool commitAndHideEditors();
@@ -102,25 +105,23 @@ signals:
     void singleChannelPageRequested(int row);
 
 private:
-    void showEditorOver(InlineEditor editor, int col, int row);
-    void toggleCell(int col, int row);
+    void showEditorOver(InlineEditor editor, Cell cell);
+    void toggleCell(Cell cell);
     bool swapWithRow(int other);
     void refreshEditorsAfterMove();
-    bool editsFrequency() const { return m_editCol == 1 || m_editCol == 3; }
-    bool editsTone() const { return m_editCol == 2 || m_editCol == 4; }
+    bool editsFrequency() const { return ChannelTable::isFrequency(m_edit.column); }
+    bool editsTone() const { return ChannelTable::isTone(m_edit.column); }
     void reportCorrection(const QString& typed, const QString& stored);
-    void noteChange(int column, int row, bool escapable);
+    void noteChange(Cell cell, bool escapable);
 
     ConfigDocument& m_doc;
     ChannelEditorView& m_view;
-    int m_editRow = 1;
-    int m_editCol = 1;
+    Cell m_edit{1, ChannelTable::RxFreq};
     int m_toneEditRow = 0;
     bool m_skipNextToggle = false;
     // The cell the user changed and has not committed; row 0 when there is none.
     struct TypedEntry {
-        int column = 0;
-        int row = 0;
+        Cell cell;
         QString before;         // the cell's text before the change
         bool escapable = false; // typed text that Escape takes back
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/Cell.h"
+
 #include <QRect>
 #include <QString>
 
@@ -14,14 +16,13 @@ class ChannelEditorView {
 public:
     virtual ~ChannelEditorView() = default;
 
-    virtual int gridColumn() const = 0;
-    virtual int gridRow() const = 0;
+    virtual Cell gridCell() const = 0;
     // Moves the grid's current cell. A change runs the grid's select-cell notification (which
     // may refuse it) and then its click notification, as a user's move would.
-    virtual void setGridCell(int col, int row) = 0;
+    virtual void setGridCell(Cell cell) = 0;
     virtual void focusGrid() = 0;
     // The cell's rectangle in the coordinates of the editors' panel; empty when out of view.
-    virtual QRect cellRect(int col, int row) const = 0;
+    virtual QRect cellRect(Cell cell) const = 0;
 
     // Moves an editor to a panel position and shows it without giving it the focus.
     virtual void showEditor(InlineEditor editor, const QPoint& topLeft) = 0;

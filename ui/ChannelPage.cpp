@@ -64,6 +64,11 @@ QString offWord(const ConfigDocument& doc) {
     return doc.texts().TextOff.isEmpty() ? QStringLiteral("禁用") : doc.texts().TextOff;
 }
 
+// The grid widget alone puts the column first.
+GridPlace gridPlace(Cell cell) {
+    return GridPlace::cell(cell.column, cell.row);
+}
+
 bool isNavigationKey(int key) {
     switch (key) {
     case Qt::Key_Left:
@@ -249,7 +254,10 @@ void ChannelPage::connectGrid() {
     connect(m_grid, &AlignedStringGrid::mouseWheelUp, this, wheel);
     connect(m_grid, &AlignedStringGrid::drawCell, this, &ChannelPage::scheduleEditorTracking);
     connect(m_grid, &AlignedStringGrid::topLeftChanged, this, &ChannelPage::scheduleEditorTracking);
-    connect(m_grid, &AlignedStringGrid::drawCell, this, &ChannelPage::drawTransmitAsReceive);
+    connect(m_grid, &AlignedStringGrid::drawCell, this,
+            [this](QPainter* painter, int col, int row, const QRect& rect) {
+                drawTransmitAsReceive(painter, {row, col}, rect);
+            });
 
     m_grid->setPasteHandler([this](const QString& text, const QRect& selection) {
         pasteIntoChannels(text, selection);
@@ -259,7 +267,7 @@ void ChannelPage::connectGrid() {
     m_grid->setShowCellHints(true);
     connect(m_grid, &AlignedStringGrid::showHintCell, this,
             [this](int col, int row, QString* hint, bool* canShow, const QHelpEvent*) {
-                *hint = outsideBandHint(col, row);
+                *hint = outsideBandHint({row, col});
                 *canShow = !hint->isEmpty();
             });
     const TextTable& channels = m_doc.channels();
@@ -299,16 +307,16 @@ void ChannelPage::markOutsideBand(int first, int last) {
     const Ch& ch = m_doc.channels();
     bool changed = false;
     for (int row = qMax(first, 1); row <= qMin(last, kChannelCount); ++row) {
-        for (int col : {int(Ch::RxFreq), int(Ch::TxFreq)}) {
-            const bool outside = frequencyOutsideBand(ch.text(row, col), band);
-            const QPair<int, int> cell(col, row);
+        for (int column : {Ch::RxFreq, Ch::TxFreq}) {
+            const Cell cell{row, column};
+            const bool outside = frequencyOutsideBand(ch.text(cell), band);
             if (outside == m_markedCells.contains(cell))
                 continue;
             if (outside) {
-                m_grid->setBrush(GridPlace::cell(col, row), kOutsideBandBrush);
+                m_grid->setBrush(gridPlace(cell), kOutsideBandBrush);
                 m_markedCells.insert(cell);
             } else {
-                m_grid->setProperties(GridPlace::cell(col, row), CellProperties());
+                m_grid->setProperties(gridPlace(cell), CellProperties());
                 m_markedCells.remove(cell);
             }
             changed = true;
@@ -318,23 +326,23 @@ void ChannelPage::markOutsideBand(int first, int last) {
         m_grid->viewport()->update();
 }
 
-QString ChannelPage::outsideBandHint(int col, int row) const {
-    if (!m_markedCells.contains(qMakePair(col, row)))
+QString ChannelPage::outsideBandHint(Cell cell) const {
+    if (!m_markedCells.contains(cell))
         return QString();
     const QString band = selectedBandText(m_doc.settings());
     return m_doc.text(textid::kOutsideBandHint).arg(bandRangeText(band));
 }
 
-void ChannelPage::drawTransmitAsReceive(QPainter* painter, int col, int row, const QRect& rect) {
+void ChannelPage::drawTransmitAsReceive(QPainter* painter, Cell cell, const QRect& rect) {
     // Display only: the cell stays empty, as the file holds it.
     const Ch& ch = m_doc.channels();
-    if (col != Ch::TxFreq || row < 1 || row > kChannelCount ||
-        !ch.text(row, Ch::TxFreq).isEmpty() || ch.text(row, Ch::RxFreq).isEmpty())
+    if (cell.column != Ch::TxFreq || cell.row < 1 || cell.row > kChannelCount ||
+        !ch.text(cell).isEmpty() || ch.text(cell.row, Ch::RxFreq).isEmpty())
         return;
     painter->save();
     painter->setPen(kDerivedTextColor);
     painter->setFont(m_grid->font());
-    painter->drawText(rect, Qt::AlignCenter, ch.text(row, Ch::RxFreq));
+    painter->drawText(rect, Qt::AlignCenter, ch.text(cell.row, Ch::RxFreq));
     painter->restore();
 }
 
@@ -437,27 +445,23 @@ QWidget* ChannelPage::editorWidget(InlineEditor editor) const {
     return m_aliasEditor;
 }
 
-int ChannelPage::gridColumn() const {
-    return m_grid->currentColumn();
+Cell ChannelPage::gridCell() const {
+    return {m_grid->currentRow(), m_grid->currentColumn()};
 }
 
-int ChannelPage::gridRow() const {
-    return m_grid->currentRow();
-}
-
-void ChannelPage::setGridCell(int col, int row) {
-    m_grid->setCurrentCell(col, row);
+void ChannelPage::setGridCell(Cell cell) {
+    m_grid->setCurrentCell(cell.column, cell.row);
 }
 
 void ChannelPage::focusGrid() {
     m_grid->setFocus(Qt::OtherFocusReason);
 }
 
-QRect ChannelPage::cellRect(int col, int row) const {
-    const QRect cell = m_grid->cellRect(col, row);
-    if (cell.isEmpty())
+QRect ChannelPage::cellRect(Cell cell) const {
+    const QRect rect = m_grid->cellRect(cell.column, cell.row);
+    if (rect.isEmpty())
         return {};
-    return cell.translated(m_grid->viewport()->mapTo(m_gridPanel, QPoint(0, 0)));
+    return rect.translated(m_grid->viewport()->mapTo(m_gridPanel, QPoint(0, 0)));
 }
 
 void ChannelPage::showEditor(InlineEditor editor, const QPoint& topLeft) {

@@ -61,11 +61,10 @@ protected:
 
 private:
     // ChannelEditorView
-    int gridColumn() const override;
-    int gridRow() const override;
-    void setGridCell(int col, int row) override;
+    Cell gridCell() const override;
+    void setGridCell(Cell cell) override;
     void focusGrid() override;
-    QRect cellRect(int col, int row) const override;
+    QRect cellRect(Cell cell) const override;
     void showEditor(InlineEditor editor, const QPoint& topLeft) override;
     void hideEditor(InlineEditor editor) override;
     bool isEditorVisible(InlineEditor editor) const override;
@@ -90,8 +89,8 @@ private:
     void cutChannels(const QRect& selection);
     // Tints the frequency cells of rows first..last that lie outside the selected band.
     void markOutsideBand(int first, int last);
-    QString outsideBandHint(int col, int row) const;
-    void drawTransmitAsReceive(QPainter* painter, int col, int row, const QRect& rect);
+    QString outsideBandHint(Cell cell) const;
+    void drawTransmitAsReceive(QPainter* painter, Cell cell, const QRect& rect);
 
     ConfigDocument& m_doc;
     QWidget* m_gridPanel = nullptr;
@@ -105,7 +104,7 @@ private:
     std::function<bool()> m_confirmClear;
     bool m_selectRefused = false;
     bool m_trackingQueued = false;
-    QSet<QPair<int, int>> m_markedCells; // (column, row)
+    QSet<Cell> m_markedCells;
 };
 
 } // namespace rq

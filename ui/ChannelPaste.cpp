@@ -1,5 +1,6 @@
 #include "ui/ChannelPaste.h"
 
+#include "document/Cell.h"
 #include "document/ConfigDocument.h"
 #include "document/FrequencyNormaliser.h"
 #include "document/ImportedFrequency.h"
@@ -138,11 +139,11 @@ QString shown(const QString& text) {
     return out;
 }
 
-void refuse(ChannelPasteResult& result, const ConfigDocument& doc, int row, int column,
+void refuse(ChannelPasteResult& result, const ConfigDocument& doc, Cell cell,
             const QString& field) {
     result.refused.append(QStringLiteral("CH%1 %2 \"%3\"")
-                              .arg(row, 3, 10, QLatin1Char('0'))
-                              .arg(doc.channels().text(0, column), shown(field)));
+                              .arg(cell.row, 3, 10, QLatin1Char('0'))
+                              .arg(doc.channels().text(0, cell.column), shown(field)));
 }
 
 void pasteRow(ConfigDocument& doc, const PasteRules& rules, int row, int firstColumn,
@@ -162,7 +163,7 @@ void pasteRow(ConfigDocument& doc, const PasteRules& rules, int row, int firstCo
         if (!value) {
             // A text equal to the cell's (the ">>" of a copied row) is no refusal.
             if (fields.at(j) != ch.text(row, column))
-                refuse(result, doc, row, column, fields.at(j));
+                refuse(result, doc, {row, column}, fields.at(j));
             continue;
         }
         if (column == Ch::RxFreq)
@@ -173,7 +174,7 @@ void pasteRow(ConfigDocument& doc, const PasteRules& rules, int row, int firstCo
     if (!doc.ChannelExists(row) && !receive) {
         for (const Value& v : values) {
             if (v.text != ch.text(row, v.column))
-                refuse(result, doc, row, v.column, v.text);
+                refuse(result, doc, {row, v.column}, v.text);
         }
         return;
     }
@@ -188,7 +189,7 @@ void pasteRow(ConfigDocument& doc, const PasteRules& rules, int row, int firstCo
     }
     for (const Value& v : values) {
         ch.setText(row, v.column, v.text);
-        if (v.column == Ch::RxTone || v.column == Ch::TxTone) {
+        if (Ch::isTone(v.column)) {
             const int code = ToneList::indexOf(v.text, doc.texts().TextOff);
             doc.extras().setText(row, v.column == Ch::RxTone ? Ex::RxCode : Ex::TxCode,
                                  QString::number(code));

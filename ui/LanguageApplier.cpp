@@ -18,6 +18,8 @@
 
 namespace rq {
 
+using Ch = ChannelTable;
+
 namespace {
 
 enum class Window { Main, About, Link, Message };
@@ -81,14 +83,14 @@ const QVector<Row>& rows() {
         {22,  {{"gsegs1"}}},
         {23,  {{"Language1"}}},
         {24,  {{"S1"}}},
-        {25,  {header(0)}},
-        {26,  {header(1), {"bsSkinStdLabel50", Affix::MHz}}},
-        {27,  {header(2), {"bsSkinStdLabel52"}}},
-        {28,  {header(3), {"bsSkinStdLabel51", Affix::MHz}}},
-        {29,  {header(4), {"bsSkinStdLabel53"}}},
-        {30,  {header(5), {"bsSkinStdLabel54"}}},
-        {73,  {header(6), {"bsSkinStdLabel55"}}},
-        {31,  {header(7), {"bsSkinCheckRadioBox2"}}},
+        {25,  {header(Ch::Number)}},
+        {26,  {header(Ch::RxFreq), {"bsSkinStdLabel50", Affix::MHz}}},
+        {27,  {header(Ch::RxTone), {"bsSkinStdLabel52"}}},
+        {28,  {header(Ch::TxFreq), {"bsSkinStdLabel51", Affix::MHz}}},
+        {29,  {header(Ch::TxTone), {"bsSkinStdLabel53"}}},
+        {30,  {header(Ch::Power), {"bsSkinStdLabel54"}}},
+        {73,  {header(Ch::Bandwidth), {"bsSkinStdLabel55"}}},
+        {31,  {header(Ch::ScanAdd), {"bsSkinCheckRadioBox2"}}},
         {32,  {{"bsSkinCheckRadioBox7"}}},
         {76,  {{"bsSkinCheckRadioBox3"}}},
         {77,  {{"bsSkinStdLabel56"}}},
@@ -129,8 +131,8 @@ const QVector<Row>& rows() {
         {98,  {{"bsSkinSpeedButton5"}}},
         {99,  {{"bsSkinTabSheet10"}, {"bsSkinNotebook3"}, {"bsSkinStdLabel49"}, {"N8"}}},
         {100, {{"bsSkinTabSheet11"}, {"bsSkinNotebook10"}, {"N9"}}},
-        {101, {header(10), {"bsSkinStdLabel13"}}},
-        {102, {header(11)}},
+        {101, {header(Ch::Alias), {"bsSkinStdLabel13"}}},
+        {102, {header(Ch::More)}},
         {103, {{"bsSkinStdLabel48"}}},
         {106, {{"bsSkinTabSheet28"}, {"bsSkinNotebook2"}}},
         {107, {{"bsSkinTabSheet29"}}},

@@ -454,12 +454,12 @@ void SingleChannelPage::onFrequencyLeft() {
 }
 
 void SingleChannelPage::onReceiveTyped() {
-    m_editing.typeIntoCell(Ch::RxFreq, m_channelNumber->value(), m_receiveEdit->text());
+    m_editing.typeIntoCell({m_channelNumber->value(), Ch::RxFreq}, m_receiveEdit->text());
 }
 
 void SingleChannelPage::onTransmitTyped() {
     if (m_editing.EditCol() == Ch::TxFreq)
-        m_editing.typeIntoCell(Ch::TxFreq, row(), m_transmitEdit->text());
+        m_editing.typeIntoCell({row(), Ch::TxFreq}, m_transmitEdit->text());
 }
 
 void SingleChannelPage::onAliasTyped() {

@@ -688,7 +688,7 @@ void TestCsvChannels::roundTrip() {
             ++row;
             const double mhz = 400.0 + row * 0.53125;
             ch.setText(row, Ch::RxFreq, QString::number(mhz, 'f', 5));
-            QVERIFY(sendcell(*doc, Ch::RxFreq, row).ok);
+            QVERIFY(sendcell(*doc, {row, Ch::RxFreq}).ok);
             doc->FillNewChannel(row);
             const QString shift = transmitShifts.at(row % transmitShifts.size());
             QString txFreq = ch.text(row, Ch::RxFreq);
@@ -697,7 +697,7 @@ void TestCsvChannels::roundTrip() {
             else if (!shift.isEmpty())
                 txFreq = QString::number(mhz + shift.toDouble(), 'f', 5);
             ch.setText(row, Ch::TxFreq, txFreq);
-            QVERIFY(sendcell(*doc, Ch::TxFreq, row).ok);
+            QVERIFY(sendcell(*doc, {row, Ch::TxFreq}).ok);
             ch.setText(row, Ch::RxTone, rx);
             ch.setText(row, Ch::TxTone, tx);
             doc->extras().setText(row, Ex::RxCode, QString::number(ToneList::indexOf(rx, kOff)));

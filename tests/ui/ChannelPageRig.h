@@ -43,9 +43,11 @@ struct ChannelPageRig {
         ch().setText(row, rq::ChannelTable::RxFreq, freq);
         doc.FillNewChannel(row);
     }
-    QPoint cellCentre(int col, int row) { return grid()->cellRect(col, row).center(); }
-    void clickCell(int col, int row) {
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cellCentre(col, row));
+    // The grid widget alone puts the column first.
+    QRect cellRect(rq::Cell cell) { return grid()->cellRect(cell.column, cell.row); }
+    QPoint cellCentre(rq::Cell cell) { return cellRect(cell).center(); }
+    void clickCell(rq::Cell cell) {
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cellCentre(cell));
     }
     // Typed keys go wherever the focus is, as a user's would.
     static void type(const QString& keys) {

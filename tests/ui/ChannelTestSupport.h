@@ -31,8 +31,7 @@ public:
     explicit FakeChannelView(const rq::ConfigDocument& doc) : m_doc(doc) {}
 
     rq::ChannelEditing* editing = nullptr;
-    int col = 1;
-    int row = 1;
+    rq::Cell current{1, rq::ChannelTable::RxFreq};
     int topRow = 1;
     static constexpr int kVisibleRows = 20;
     rq::InlineEditor focused{};
@@ -53,37 +52,35 @@ public:
 
     // A user's click on a cell: select-cell, the move when allowed, then the click.
     // A refused move ends the event: no click follows.
-    void clickCell(int c, int r) {
+    void clickCell(rq::Cell cell) {
         if (!editing->selectCell())
             return;
-        col = c;
-        row = r;
+        current = cell;
         editing->click();
     }
-    void doubleClickCell(int c, int r) {
-        clickCell(c, r);
+    void doubleClickCell(rq::Cell cell) {
+        clickCell(cell);
         editing->doubleClick();
     }
     // An arrow key with the grid's own move after it.
     void arrow(int key) {
         editing->keyDown(key);
-        int c = col;
-        int r = row;
+        rq::Cell to = current;
         if (key == Qt::Key_Left)
-            --c;
+            --to.column;
         if (key == Qt::Key_Right)
-            ++c;
+            ++to.column;
         if (key == Qt::Key_Up)
-            --r;
+            --to.row;
         if (key == Qt::Key_Down)
-            ++r;
-        c = qBound(1, c, 11);
-        r = qBound(1, r, rq::kChannelCount);
-        setGridCell(c, r);
+            ++to.row;
+        to.column = qBound(int(rq::ChannelTable::RxFreq), to.column, int(rq::ChannelTable::More));
+        to.row = qBound(1, to.row, rq::kChannelCount);
+        setGridCell(to);
     }
     void wheelDown() {
         editing->wheel();
-        setGridCell(col, qMin(row + 1, rq::kChannelCount));
+        setGridCell({qMin(current.row + 1, rq::kChannelCount), current.column});
     }
     // Typing into the frequency editor as its key rule lets through.
     void typeFrequency(const QString& keys) {
@@ -115,26 +112,24 @@ public:
         editing->tonePicked(tone);
     }
 
-    int gridColumn() const override { return col; }
-    int gridRow() const override { return row; }
-    void setGridCell(int c, int r) override {
-        if (c == col && r == row)
+    rq::Cell gridCell() const override { return current; }
+    void setGridCell(rq::Cell cell) override {
+        if (cell == current)
             return;
         if (!editing->selectCell())
             return;
-        col = c;
-        row = r;
-        if (row < topRow)
-            topRow = row;
-        if (row >= topRow + kVisibleRows)
-            topRow = row - kVisibleRows + 1;
+        current = cell;
+        if (current.row < topRow)
+            topRow = current.row;
+        if (current.row >= topRow + kVisibleRows)
+            topRow = current.row - kVisibleRows + 1;
         editing->click();
     }
     void focusGrid() override { editorFocused = false; }
-    QRect cellRect(int c, int r) const override {
-        if (r < topRow || r >= topRow + kVisibleRows)
+    QRect cellRect(rq::Cell cell) const override {
+        if (cell.row < topRow || cell.row >= topRow + kVisibleRows)
             return {};
-        return QRect(c * 60, 20 + (r - topRow) * 20, 60, 20);
+        return QRect(cell.column * 60, 20 + (cell.row - topRow) * 20, 60, 20);
     }
     void showEditor(rq::InlineEditor e, const QPoint& topLeft) override {
         editor(e).visible = true;

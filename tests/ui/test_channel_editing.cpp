@@ -81,13 +81,13 @@ private slots:
 
 void TestChannelEditing::typedFrequencyBecomesChannel() {
     Rig rig;
-    rig.view.clickCell(Ch::RxFreq, 3);
+    rig.view.clickCell({3, Ch::RxFreq});
     QVERIFY(rig.view.visible(InlineEditor::Frequency));
     rig.typeOnGrid(QStringLiteral("400"));
     QCOMPARE(rig.ch().text(3, Ch::RxFreq), QStringLiteral("400"));
     QVERIFY(rig.ch().text(3, Ch::RxTone).isEmpty()); // pending until committed
 
-    rig.view.clickCell(Ch::RxFreq, 4);
+    rig.view.clickCell({4, Ch::RxFreq});
     const QStringList expected = {QStringLiteral("400.00000"), QStringLiteral("OFF"),
                                   QStringLiteral("400.00000"), QStringLiteral("OFF"),
                                   QStringLiteral("High"),      QStringLiteral("Wide"),
@@ -103,9 +103,9 @@ void TestChannelEditing::typedFrequencyBecomesChannel() {
     QCOMPARE(rig.editing->EditRow(), 4);
 
     // A later change of the receive frequency leaves the transmit frequency alone.
-    rig.view.clickCell(Ch::RxFreq, 3);
+    rig.view.clickCell({3, Ch::RxFreq});
     rig.typeOnGrid(QStringLiteral("430"));
-    rig.view.clickCell(Ch::Power, 3);
+    rig.view.clickCell({3, Ch::Power});
     QCOMPARE(rig.ch().text(3, Ch::RxFreq), QStringLiteral("430.00000"));
     QCOMPARE(rig.ch().text(3, Ch::TxFreq), QStringLiteral("400.00000"));
 }
@@ -147,7 +147,7 @@ void TestChannelEditing::normalisationThroughEditor() {
         rig.doc.settings().setIndex(Setting::Step, step);
         rig.doc.settings().setIndex(Setting::Band, band);
         rig.makeChannel(2, QStringLiteral("435.00000"));
-        rig.view.clickCell(col, 2);
+        rig.view.clickCell({2, col});
         rig.typeOnGrid(keys);
         // Enter in the editor commits and shows the editor again over the same cell.
         rig.editing->frequencyEditorEnter();
@@ -162,15 +162,15 @@ void TestChannelEditing::frequencyThatIsNoNumberStopsTheMove() {
     Rig rig;
     QSignalSpy notices(rig.editing.get(), &ChannelEditing::noticeRaised);
     rig.makeChannel(5, QStringLiteral("435.00000"));
-    rig.view.clickCell(Ch::RxFreq, 5);
+    rig.view.clickCell({5, Ch::RxFreq});
     // What is left in the editor after deleting the digits of "435.".
-    rig.editing->typeIntoCell(Ch::RxFreq, 5, QStringLiteral("."));
-    rig.view.clickCell(Ch::Power, 7);
+    rig.editing->typeIntoCell({5, Ch::RxFreq}, QStringLiteral("."));
+    rig.view.clickCell({7, Ch::Power});
     QCOMPARE(notices.size(), 1);
     QCOMPARE(notices.at(0).at(0).toString(),
              QStringLiteral("'.' is not a valid floating point value"));
-    QCOMPARE(rig.view.row, 5);
-    QCOMPARE(rig.view.col, int(Ch::RxFreq));
+    QCOMPARE(rig.view.current.row, 5);
+    QCOMPARE(rig.view.current.column, int(Ch::RxFreq));
     QCOMPARE(rig.ch().text(5, Ch::RxFreq), QStringLiteral("."));
     // The move buttons stop at the same place.
     QVERIFY(!rig.editing->moveDown());
@@ -207,12 +207,12 @@ void TestChannelEditing::clickShowsEditorsOnlyWhereTheyBelong() {
     rig.ch().setText(6, Ch::Alias, channel ? QStringLiteral("AB") : QString());
     // Start with another editor open elsewhere: at most one is ever visible.
     rig.makeChannel(2, QStringLiteral("400.00000"));
-    rig.view.clickCell(Ch::Alias, 2);
-    rig.view.clickCell(col, 6);
+    rig.view.clickCell({2, Ch::Alias});
+    rig.view.clickCell({6, col});
     for (int e = 0; e < 3; ++e)
         QCOMPARE(rig.view.editors[e].visible, e == editor);
     if (editor >= 0) {
-        const QPoint expected = rig.view.cellRect(col, 6).topLeft() + QPoint(3, 2);
+        const QPoint expected = rig.view.cellRect({6, col}).topLeft() + QPoint(3, 2);
         QCOMPARE(rig.view.editors[editor].pos, expected);
         QVERIFY(!rig.view.editorFocused);
     }
@@ -264,21 +264,21 @@ void TestChannelEditing::togglesOnlyExistingChannels() {
     Rig rig;
     rig.makeChannel(8, QStringLiteral("440.00000"));
     rig.ch().setText(8, col, before);
-    rig.view.clickCell(col, 8);
+    rig.view.clickCell({8, col});
     QCOMPARE(rig.ch().text(8, col), after);
     // Clicking the selected cell again toggles again.
-    rig.view.clickCell(col, 8);
+    rig.view.clickCell({8, col});
     QCOMPARE(rig.ch().text(8, col), again);
 
     // A row without receive frequency is no channel, whatever stands in it.
     rig.ch().setText(9, col, QStringLiteral("High"));
-    rig.view.clickCell(col, 9);
+    rig.view.clickCell({9, col});
     QCOMPARE(rig.ch().text(9, col), QStringLiteral("High"));
     for (int e = 0; e < 3; ++e)
         QVERIFY(!rig.view.editors[e].visible);
     // Nobody typed in it: leaving it keeps what it holds.
-    rig.view.clickCell(col, 9);
-    rig.view.clickCell(Ch::Alias, 10);
+    rig.view.clickCell({9, col});
+    rig.view.clickCell({10, Ch::Alias});
     QCOMPARE(rig.ch().text(9, col), QStringLiteral("High"));
 }
 
@@ -286,34 +286,34 @@ void TestChannelEditing::keysAndWheelNeverToggle() {
     Rig rig;
     for (int r = 1; r <= 4; ++r)
         rig.makeChannel(r, QStringLiteral("440.00000"));
-    rig.view.clickCell(Ch::TxTone, 1);
+    rig.view.clickCell({1, Ch::TxTone});
     rig.view.arrow(Qt::Key_Right);
-    QCOMPARE(rig.view.col, int(Ch::Power));
+    QCOMPARE(rig.view.current.column, int(Ch::Power));
     QCOMPARE(rig.ch().text(1, Ch::Power), QStringLiteral("High"));
     rig.view.arrow(Qt::Key_Down);
     QCOMPARE(rig.ch().text(2, Ch::Power), QStringLiteral("High"));
     rig.view.wheelDown();
     rig.view.wheelDown();
-    QCOMPARE(rig.view.row, 4);
+    QCOMPARE(rig.view.current.row, 4);
     for (int r = 1; r <= 4; ++r)
         QCOMPARE(rig.ch().text(r, Ch::Power), QStringLiteral("High"));
     // A click on the cell reached by keys toggles it.
-    rig.view.clickCell(Ch::Power, 4);
+    rig.view.clickCell({4, Ch::Power});
     QCOMPARE(rig.ch().text(4, Ch::Power), QStringLiteral("Low"));
 
     // In the editor columns the wheel lets the editor follow instead.
-    rig.view.clickCell(Ch::RxFreq, 1);
+    rig.view.clickCell({1, Ch::RxFreq});
     rig.view.wheelDown();
     QVERIFY(rig.view.visible(InlineEditor::Frequency));
     QCOMPARE(rig.view.editor(InlineEditor::Frequency).pos.y(),
-             rig.view.cellRect(Ch::RxFreq, 2).top() + 2);
+             rig.view.cellRect({2, Ch::RxFreq}).top() + 2);
 
     // An arrow that cannot move leaves the flag for the next click.
-    rig.view.clickCell(Ch::Power, 1);
+    rig.view.clickCell({1, Ch::Power});
     QCOMPARE(rig.ch().text(1, Ch::Power), QStringLiteral("Low"));
     rig.view.arrow(Qt::Key_Up);
     QVERIFY(rig.editing->SkipNextToggle());
-    rig.view.clickCell(Ch::Power, 1);
+    rig.view.clickCell({1, Ch::Power});
     QCOMPARE(rig.ch().text(1, Ch::Power), QStringLiteral("Low"));
     QVERIFY(!rig.editing->SkipNextToggle());
 }
@@ -323,11 +323,11 @@ void TestChannelEditing::doubleClick() {
     rig.makeChannel(12, QStringLiteral("440.00000"));
     QSignalSpy opened(rig.editing.get(), &ChannelEditing::singleChannelPageRequested);
     QSignalSpy followed(rig.editing.get(), &ChannelEditing::channelSelected);
-    rig.view.doubleClickCell(Ch::Power, 12);
+    rig.view.doubleClickCell({12, Ch::Power});
     QCOMPARE(rig.ch().text(12, Ch::Power), QStringLiteral("Low")); // toggled once
     QCOMPARE(opened.size(), 0);
 
-    rig.view.doubleClickCell(Ch::More, 12);
+    rig.view.doubleClickCell({12, Ch::More});
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.at(0).at(0).toInt(), 12);
     QCOMPARE(rig.editing->EditRow(), 12);
@@ -341,17 +341,17 @@ void TestChannelEditing::deleteKeyVersusDeleteButton() {
     rig.makeChannel(4, QStringLiteral("441.00000"));
     rig.ch().setText(3, Ch::Alias, QStringLiteral("X"));
 
-    rig.view.clickCell(Ch::Alias, 3);
+    rig.view.clickCell({3, Ch::Alias});
     rig.editing->keyDown(Qt::Key_Delete);
     for (int c = Ch::RxFreq; c <= Ch::Alias; ++c)
         QCOMPARE(rig.ch().text(3, c), QString());
     QCOMPARE(rig.ch().text(3, Ch::More), QStringLiteral(">>"));
     QCOMPARE(rig.ex().text(3, Ex::TailElim), QStringLiteral("ON")); // until the next commit
     QCOMPARE(rig.view.editor(InlineEditor::Alias).text, QString());
-    rig.view.clickCell(Ch::RxFreq, 5);
+    rig.view.clickCell({5, Ch::RxFreq});
     QCOMPARE(rig.ex().text(3, Ex::TailElim), QString());
 
-    rig.view.clickCell(Ch::RxTone, 4);
+    rig.view.clickCell({4, Ch::RxTone});
     rig.editing->deleteChannel();
     for (int c = Ch::RxFreq; c <= Ch::Alias; ++c)
         QCOMPARE(rig.ch().text(4, c), QString());
@@ -366,28 +366,28 @@ void TestChannelEditing::deleteKeyVersusDeleteButton() {
 void TestChannelEditing::backspaceEmptiesOnlyCompleteFrequencies() {
     Rig rig;
     rig.makeChannel(2, QStringLiteral("440.00000"));
-    rig.view.clickCell(Ch::TxFreq, 2);
+    rig.view.clickCell({2, Ch::TxFreq});
     rig.editing->keyDown(Qt::Key_Backspace);
     rig.editing->keyPress(QLatin1Char('\b'));
     QCOMPARE(rig.ch().text(2, Ch::TxFreq), QString());
     QCOMPARE(rig.view.editor(InlineEditor::Frequency).text, QString());
     // The commit does not refill it, and the channel stays.
-    rig.view.clickCell(Ch::RxFreq, 6);
+    rig.view.clickCell({6, Ch::RxFreq});
     QCOMPARE(rig.ch().text(2, Ch::TxFreq), QString());
     QCOMPARE(rig.ch().text(2, Ch::RxFreq), QStringLiteral("440.00000"));
 
     // A text still being typed is left alone.
-    rig.view.clickCell(Ch::RxFreq, 2);
+    rig.view.clickCell({2, Ch::RxFreq});
     rig.typeOnGrid(QStringLiteral("44"));
     rig.editing->keyDown(Qt::Key_Backspace);
     QCOMPARE(rig.ch().text(2, Ch::RxFreq), QStringLiteral("44"));
     // Backspace on a complete receive frequency empties it; the commit then clears the row.
-    rig.view.clickCell(Ch::Power, 7);
+    rig.view.clickCell({7, Ch::Power});
     QCOMPARE(rig.ch().text(2, Ch::RxFreq), QStringLiteral("400.00000"));
-    rig.view.clickCell(Ch::RxFreq, 2);
+    rig.view.clickCell({2, Ch::RxFreq});
     rig.editing->keyDown(Qt::Key_Backspace);
     QCOMPARE(rig.ch().text(2, Ch::RxFreq), QString());
-    rig.view.clickCell(Ch::RxFreq, 3);
+    rig.view.clickCell({3, Ch::RxFreq});
     QCOMPARE(rig.ch().text(2, Ch::Power), QString());
 }
 
@@ -413,7 +413,7 @@ void TestChannelEditing::moveLimits() {
     QFETCH(bool, moved);
     Rig rig;
     rig.makeChannel(row, QStringLiteral("440.00000"));
-    rig.view.clickCell(col, row);
+    rig.view.clickCell({row, col});
     const QString neighbour = rig.ch().text(editRow, Ch::RxFreq);
     QCOMPARE(down ? rig.editing->moveDown() : rig.editing->moveUp(), moved);
     QCOMPARE(rig.editing->EditRow(), editRow);
@@ -427,11 +427,11 @@ void TestChannelEditing::moveSwapsBothTablesAndFollowsTheChannel() {
     rig.makeChannel(6, QStringLiteral("450.00000"));
     rig.ex().setText(5, Ex::Vox, QStringLiteral("ON"));
     rig.ch().setText(5, Ch::Alias, QStringLiteral("FIVE"));
-    rig.view.clickCell(Ch::RxFreq, 5);
+    rig.view.clickCell({5, Ch::RxFreq});
 
     QVERIFY(rig.editing->moveDown());
     QCOMPARE(rig.editing->EditRow(), 6);
-    QCOMPARE(rig.view.row, 5); // the grid keeps its cell
+    QCOMPARE(rig.view.current.row, 5); // the grid keeps its cell
     QCOMPARE(rig.ch().text(6, Ch::Alias), QStringLiteral("FIVE"));
     QCOMPARE(rig.ex().text(6, Ex::Vox), QStringLiteral("ON"));
     QCOMPARE(rig.ch().text(5, Ch::RxFreq), QStringLiteral("450.00000"));
@@ -452,7 +452,7 @@ void TestChannelEditing::moveSwapsBothTablesAndFollowsTheChannel() {
 void TestChannelEditing::editorsFollowTheirCell() {
     Rig rig;
     rig.makeChannel(2, QStringLiteral("440.00000"));
-    rig.view.clickCell(Ch::Alias, 2);
+    rig.view.clickCell({2, Ch::Alias});
     rig.editing->trackEditors();
     QVERIFY(rig.view.visible(InlineEditor::Alias));
     // Scrolled away: hidden, its text kept.
@@ -462,7 +462,7 @@ void TestChannelEditing::editorsFollowTheirCell() {
 
     // The page shown: the frequency editor goes, the others keep their state.
     rig.view.topRow = 1;
-    rig.view.clickCell(Ch::RxFreq, 2);
+    rig.view.clickCell({2, Ch::RxFreq});
     rig.editing->pageShown();
     QVERIFY(!rig.view.visible(InlineEditor::Frequency));
 }
@@ -486,7 +486,7 @@ void TestChannelEditing::tonePicksStoreTheIndex() {
     Rig rig;
     rig.makeChannel(9, QStringLiteral("440.00000"));
     rig.ex().setText(9, codeCol, QStringLiteral("7"));
-    rig.view.clickCell(col, 9);
+    rig.view.clickCell({9, col});
     QVERIFY(rig.view.visible(InlineEditor::Tone));
     rig.view.pickTone(tone);
     QCOMPARE(rig.ch().text(9, col), tone);
@@ -495,7 +495,7 @@ void TestChannelEditing::tonePicksStoreTheIndex() {
     QVERIFY(!rig.view.visible(InlineEditor::Tone));
     QCOMPARE(rig.ch().text(9, col), tone);
     // Clicking the cell again shows the list on that entry.
-    rig.view.clickCell(col, 9);
+    rig.view.clickCell({9, col});
     QCOMPARE(rig.view.tone, code.toInt());
 }
 
@@ -503,11 +503,11 @@ void TestChannelEditing::toneListLeftWithoutEntryKeepsTheCell() {
     Rig rig;
     rig.makeChannel(9, QStringLiteral("440.00000"));
     rig.makeChannel(10, QStringLiteral("440.00000"));
-    rig.view.clickCell(Ch::RxTone, 10);
+    rig.view.clickCell({10, Ch::RxTone});
     rig.view.pickTone(QStringLiteral("D023N"));
     // A loaded tone that is no entry of the list.
     rig.ch().setText(9, Ch::RxTone, QStringLiteral("67.1"));
-    rig.view.clickCell(Ch::RxTone, 9);
+    rig.view.clickCell({9, Ch::RxTone});
     QCOMPARE(rig.view.tone, -1);
     rig.editing->toneListLeft();
     QCOMPARE(rig.ch().text(9, Ch::RxTone), QStringLiteral("67.1"));
@@ -518,7 +518,7 @@ void TestChannelEditing::aliasFilterAndUpperCase() {
     Rig rig;
     rig.makeChannel(4, QStringLiteral("440.00000"));
     rig.ch().setText(4, Ch::Alias, QStringLiteral("OLD"));
-    rig.view.clickCell(Ch::Alias, 4);
+    rig.view.clickCell({4, Ch::Alias});
     // Typing on the selected cell starts the alias over; the editor then takes the keys.
     rig.editing->keyPress(QLatin1Char('a'));
     QVERIFY(rig.view.editorFocused);
@@ -543,7 +543,7 @@ void TestChannelEditing::aliasFilterAndUpperCase() {
 void TestChannelEditing::editorsWriteOnlyTheirOwnColumns() {
     Rig rig;
     rig.makeChannel(4, QStringLiteral("440.00000"));
-    rig.view.clickCell(Ch::Alias, 4);
+    rig.view.clickCell({4, Ch::Alias});
     // The single-channel page made the receive frequency the edited cell meanwhile.
     rig.editing->setEditCol(Ch::RxFreq);
     rig.view.typeAlias(QStringLiteral("ab"));
@@ -554,19 +554,19 @@ void TestChannelEditing::editorsWriteOnlyTheirOwnColumns() {
 
 void TestChannelEditing::commitBeforeFileAndRadio() {
     Rig rig;
-    rig.view.clickCell(Ch::RxFreq, 1);
+    rig.view.clickCell({1, Ch::RxFreq});
     rig.typeOnGrid(QStringLiteral("410"));
     // The page switch hid the editor; the pending row is committed all the same.
     rig.editing->pageShown();
     QVERIFY(rig.editing->commitAndHideEditors());
     QCOMPARE(rig.ch().text(1, Ch::TxFreq), QStringLiteral("410.00000"));
-    rig.view.clickCell(Ch::Alias, 1);
+    rig.view.clickCell({1, Ch::Alias});
     QVERIFY(rig.editing->commitAndHideEditors());
     for (int e = 0; e < 3; ++e)
         QVERIFY(!rig.view.editors[e].visible);
 
-    rig.view.clickCell(Ch::RxFreq, 1);
-    rig.editing->typeIntoCell(Ch::RxFreq, 1, QStringLiteral("."));
+    rig.view.clickCell({1, Ch::RxFreq});
+    rig.editing->typeIntoCell({1, Ch::RxFreq}, QStringLiteral("."));
     QSignalSpy notices(rig.editing.get(), &ChannelEditing::noticeRaised);
     QVERIFY(!rig.editing->commitAndHideEditors());
     QCOMPARE(notices.size(), 1);
@@ -596,7 +596,7 @@ void TestChannelEditing::autoFillRuns() {
     AutoFill fill(*rig.editing);
     rig.doc.settings().setIndex(Setting::Step, step);
     rig.doc.settings().setIndex(Setting::Band, band);
-    rig.view.clickCell(Ch::Power, 1);
+    rig.view.clickCell({1, Ch::Power});
     rig.makeChannel(1, start);
     rig.ex().setText(3, Ex::Vox, QStringLiteral("ON")); // overwritten by the run
 
@@ -611,7 +611,7 @@ void TestChannelEditing::autoFillRuns() {
     }
     QCOMPARE(rig.ex().text(3, Ex::Vox), QStringLiteral("OFF"));
     QCOMPARE(rig.editing->EditRow(), 1 + int(run.size()));
-    QCOMPARE(rig.view.row, 1 + int(run.size()));
+    QCOMPARE(rig.view.current.row, 1 + int(run.size()));
     QVERIFY(!rig.editing->SkipNextToggle());
 }
 
@@ -619,7 +619,7 @@ void TestChannelEditing::autoFillPressCases() {
     Rig rig;
     AutoFill fill(*rig.editing);
     // First press on an empty channel 1 makes it at the band's lower limit.
-    rig.view.clickCell(Ch::RxFreq, 1);
+    rig.view.clickCell({1, Ch::RxFreq});
     fill.press();
     fill.release();
     QCOMPARE(rig.ch().text(1, Ch::RxFreq), QStringLiteral("400.00000"));
@@ -632,7 +632,7 @@ void TestChannelEditing::autoFillPressCases() {
     QCOMPARE(rig.editing->EditRow(), 2);
 
     // A press on a pending row only commits it.
-    rig.view.clickCell(Ch::RxFreq, 3);
+    rig.view.clickCell({3, Ch::RxFreq});
     rig.typeOnGrid(QStringLiteral("430"));
     fill.press();
     fill.release();
@@ -641,7 +641,7 @@ void TestChannelEditing::autoFillPressCases() {
 
     // From channel 198 one press makes 199; further ticks change nothing.
     rig.makeChannel(198, QStringLiteral("440.00000"));
-    rig.view.clickCell(Ch::RxFreq, 198);
+    rig.view.clickCell({198, Ch::RxFreq});
     fill.press();
     fill.tick();
     fill.tick();
@@ -651,13 +651,13 @@ void TestChannelEditing::autoFillPressCases() {
 
     // The press's own selection does not leave a toggle suppressed behind it.
     rig.makeChannel(150, QStringLiteral("440.00000"));
-    rig.view.clickCell(Ch::Power, 150);
+    rig.view.clickCell({150, Ch::Power});
     QCOMPARE(rig.ch().text(150, Ch::Power), QStringLiteral("Low"));
     rig.ch().setText(150, Ch::RxFreq, QString());
     rig.doc.ClearChannel(150);
     fill.press();
     fill.release();
-    rig.view.clickCell(Ch::Power, 150);
+    rig.view.clickCell({150, Ch::Power});
     QCOMPARE(rig.ch().text(150, Ch::Power), QStringLiteral("Low"));
 }
 
@@ -685,7 +685,7 @@ void TestChannelEditing::autoFillFinishesTheCellBeingTyped() {
     Rig rig;
     AutoFill fill(*rig.editing);
     rig.makeChannel(10, QStringLiteral("440.00000"));
-    rig.view.clickCell(column, 10);
+    rig.view.clickCell({10, column});
     rig.typeOnGrid(typed);
     QCOMPARE(rig.ch().text(10, column), typed);
 
@@ -711,7 +711,7 @@ void TestChannelEditing::autoFillTimer() {
     QVERIFY(!fill.isRunning());
 
     // Held for real, the timer keeps adding channels.
-    rig.view.clickCell(Ch::RxFreq, 20);
+    rig.view.clickCell({20, Ch::RxFreq});
     fill.press();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.ch().text(22, Ch::RxFreq).isEmpty(), 10000);
     fill.release();

@@ -68,14 +68,14 @@ void TestChannelPage::presentationComesFromTheStoredForm() {
 void TestChannelPage::typingAndClickingMakesAChannel() {
     ChannelPageRig rig;
     auto* editor = rig.find<QLineEdit>("bsSkinEdit1");
-    rig.clickCell(Ch::RxFreq, 1);
+    rig.clickCell({1, Ch::RxFreq});
     QVERIFY(editor->isVisible());
     QVERIFY(rig.grid()->hasFocus());   // shown without taking the focus
     rig.type(QStringLiteral("4x0.0")); // the letter and the early point are swallowed
     QCOMPARE(editor->text(), QStringLiteral("400"));
     QVERIFY(editor->hasFocus());
     QCOMPARE(rig.ch().text(1, Ch::RxFreq), QStringLiteral("400"));
-    rig.clickCell(Ch::RxFreq, 2);
+    rig.clickCell({2, Ch::RxFreq});
     QCOMPARE(rig.ch().text(1, Ch::RxFreq), QStringLiteral("400.00000"));
     QCOMPARE(rig.ch().text(1, Ch::TxFreq), QStringLiteral("400.00000"));
     QCOMPARE(rig.ch().text(1, Ch::Power), QStringLiteral("High"));
@@ -101,7 +101,7 @@ void TestChannelPage::typingAndClickingMakesAChannel() {
 void TestChannelPage::upAndDownInAnInlineEditMoveTheGrid() {
     ChannelPageRig rig;
     auto* editor = rig.find<QLineEdit>("bsSkinEdit1");
-    rig.clickCell(Ch::RxFreq, 5);
+    rig.clickCell({5, Ch::RxFreq});
     rig.type(QStringLiteral("430"));
     QVERIFY(editor->hasFocus());
     rig.key(Qt::Key_Down);
@@ -118,7 +118,7 @@ void TestChannelPage::upAndDownInAnInlineEditMoveTheGrid() {
     QCOMPARE(editor->text(), QStringLiteral("430.00000"));
 
     // The alias edit hands them over too; the row it leaves keeps what was typed.
-    rig.clickCell(Ch::Alias, 5);
+    rig.clickCell({5, Ch::Alias});
     rig.type(QStringLiteral("ab"));
     rig.key(Qt::Key_Down);
     QCOMPARE(rig.ch().text(5, Ch::Alias), QStringLiteral("AB"));
@@ -129,10 +129,10 @@ void TestChannelPage::upAndDownInAnInlineEditMoveTheGrid() {
 void TestChannelPage::editorSitsOverItsCellAndLeavesWhenScrolled() {
     ChannelPageRig rig;
     rig.makeChannel(3, QStringLiteral("440.00000"));
-    rig.clickCell(Ch::Alias, 3);
+    rig.clickCell({3, Ch::Alias});
     auto* alias = rig.find<QLineEdit>("bsSkinEdit7");
     QVERIFY(alias->isVisible());
-    const QRect cell = rig.grid()->cellRect(Ch::Alias, 3);
+    const QRect cell = rig.cellRect({3, Ch::Alias});
     const QPoint expected =
         rig.grid()->viewport()->mapTo(alias->parentWidget(), cell.topLeft()) + QPoint(3, 2);
     QCOMPARE(alias->pos(), expected);
@@ -158,9 +158,9 @@ void TestChannelPage::inlineEditsKeepTheirSizeUnderEverySkin() {
     const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     ChannelPageRig rig;
     rig.makeChannel(3, QStringLiteral("440.00000"));
-    rig.clickCell(Ch::RxFreq, 3);
+    rig.clickCell({3, Ch::RxFreq});
     QCOMPARE(rig.find<QLineEdit>("bsSkinEdit1")->size(), QSize(72, 18));
-    rig.clickCell(Ch::Alias, 3);
+    rig.clickCell({3, Ch::Alias});
     QCOMPARE(rig.find<QLineEdit>("bsSkinEdit7")->size(), QSize(60, 18));
 }
 
@@ -168,13 +168,13 @@ void TestChannelPage::notANumberReachesTheUser() {
     ChannelPageRig rig;
     QSignalSpy notices(rig.page, &ChannelPage::noticeRaised);
     rig.makeChannel(4, QStringLiteral("440.00000"));
-    rig.clickCell(Ch::RxFreq, 4);
+    rig.clickCell({4, Ch::RxFreq});
     // "435." typed, then its digits deleted.
     rig.type(QStringLiteral("435."));
     rig.key(Qt::Key_Home);
     for (int i = 0; i < 3; ++i)
         rig.key(Qt::Key_Delete);
-    rig.clickCell(Ch::Power, 6);
+    rig.clickCell({6, Ch::Power});
     QCOMPARE(rig.grid()->currentRow(), 4);
     QTRY_COMPARE(notices.size(), 1);
     QCOMPARE(notices.at(0).at(0).toString(),
@@ -186,12 +186,12 @@ void TestChannelPage::togglesByMouseNotByKeys() {
     ChannelPageRig rig;
     for (int r = 1; r <= 3; ++r)
         rig.makeChannel(r, QStringLiteral("440.00000"));
-    rig.clickCell(Ch::TxTone, 1);
+    rig.clickCell({1, Ch::TxTone});
     rig.grid()->setFocus();
     for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown})
         QTest::keyClick(rig.grid(), k);
     QCOMPARE(rig.grid()->currentColumn(), int(Ch::Bandwidth));
-    const QPointF at = rig.cellCentre(Ch::Bandwidth, 2);
+    const QPointF at = rig.cellCentre({2, Ch::Bandwidth});
     QWheelEvent wheel(at, rig.grid()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(rig.grid()->viewport(), &wheel);
@@ -201,12 +201,12 @@ void TestChannelPage::togglesByMouseNotByKeys() {
         QCOMPARE(rig.ch().text(r, Ch::Bandwidth), QStringLiteral("Wide"));
     }
     rig.grid()->setTopRow(1);
-    rig.clickCell(Ch::ScanAdd, 2);
+    rig.clickCell({2, Ch::ScanAdd});
     QCOMPARE(rig.ch().text(2, Ch::ScanAdd), QStringLiteral("OFF"));
-    rig.clickCell(Ch::ScanAdd, 2);
+    rig.clickCell({2, Ch::ScanAdd});
     QCOMPARE(rig.ch().text(2, Ch::ScanAdd), QStringLiteral("ON"));
     // An empty row takes no toggle.
-    rig.clickCell(Ch::ScanAdd, 20);
+    rig.clickCell({20, Ch::ScanAdd});
     QCOMPARE(rig.ch().text(20, Ch::ScanAdd), QString());
 }
 
@@ -214,8 +214,8 @@ void TestChannelPage::doubleClickOnLinkOpensTheChannelPage() {
     ChannelPageRig rig;
     rig.makeChannel(7, QStringLiteral("441.00000"));
     QSignalSpy opened(rig.page, &ChannelPage::singleChannelPageRequested);
-    rig.clickCell(Ch::More, 7);
-    QTest::mouseDClick(rig.grid()->viewport(), Qt::LeftButton, {}, rig.cellCentre(Ch::More, 7));
+    rig.clickCell({7, Ch::More});
+    QTest::mouseDClick(rig.grid()->viewport(), Qt::LeftButton, {}, rig.cellCentre({7, Ch::More}));
     QCOMPARE(opened.size(), 1);
     QCOMPARE(rig.tabs.currentWidget(), static_cast<QWidget*>(rig.single));
     QCOMPARE(rig.find<QSpinBox>("bsSkinSpinEdit20")->value(), 7);
@@ -225,7 +225,7 @@ void TestChannelPage::doubleClickOnLinkOpensTheChannelPage() {
 void TestChannelPage::toneListPickStoresTheIndex() {
     ChannelPageRig rig;
     rig.makeChannel(2, QStringLiteral("440.00000"));
-    rig.clickCell(Ch::TxTone, 2);
+    rig.clickCell({2, Ch::TxTone});
     auto* tones = rig.find<QComboBox>("ComboBox1");
     QVERIFY(tones->isVisible());
     QCOMPARE(tones->count(), 266);
@@ -235,7 +235,7 @@ void TestChannelPage::toneListPickStoresTheIndex() {
     QCOMPARE(rig.ch().text(2, Ch::TxTone), QStringLiteral("D754I"));
     QCOMPARE(rig.ex().text(2, Ex::TxCode), QStringLiteral("265"));
     // Leaving the list hides it and keeps the pick.
-    rig.clickCell(Ch::RxFreq, 5);
+    rig.clickCell({5, Ch::RxFreq});
     QVERIFY(!tones->isVisible());
     QCOMPARE(rig.ch().text(2, Ch::TxTone), QStringLiteral("D754I"));
 }
@@ -244,7 +244,7 @@ void TestChannelPage::aliasTypedOnTheGrid() {
     ChannelPageRig rig;
     rig.makeChannel(2, QStringLiteral("440.00000"));
     rig.ch().setText(2, Ch::Alias, QStringLiteral("OLD"));
-    rig.clickCell(Ch::Alias, 2);
+    rig.clickCell({2, Ch::Alias});
     rig.type(QStringLiteral("ab,-1!x"));
     QCOMPARE(rig.ch().text(2, Ch::Alias), QStringLiteral("AB-1X"));
     rig.type(QStringLiteral("yz")); // six characters at most
@@ -264,7 +264,7 @@ void TestChannelPage::aliasTypedOnTheGrid() {
 void TestChannelPage::clipboardKeys() {
     ChannelPageRig rig;
     rig.makeChannel(5, QStringLiteral("440.00000"));
-    rig.clickCell(Ch::Alias, 5);
+    rig.clickCell({5, Ch::Alias});
     rig.grid()->setFocus();
     // A paste goes through the alias editor's rules; a text no cell takes is reported instead.
     QSignalSpy status(rig.page, &ChannelPage::statusReported);
@@ -294,7 +294,7 @@ void TestChannelPage::clipboardKeys() {
     }
 
     // Pasting many lines at the last channel never grows the table.
-    rig.clickCell(Ch::RxFreq, 199);
+    rig.clickCell({199, Ch::RxFreq});
     rig.grid()->setSelection(QRect(QPoint(1, 199), QPoint(1, 199)));
     QApplication::clipboard()->setText(QStringLiteral("1\r\n2\r\n3\r\n"));
     QTest::keyClick(rig.grid(), Qt::Key_Insert, Qt::ShiftModifier);
@@ -357,7 +357,7 @@ void TestChannelPage::pasteIsCheckedLikeTyping() {
     ChannelPageRig rig;
     QSignalSpy reported(rig.page, &ChannelPage::statusReported);
     rig.makeChannel(5, QStringLiteral("440.00000"));
-    rig.page->editing().selectGridCell(col, 5);
+    rig.page->editing().selectGridCell({5, col});
     rig.grid()->setFocus();
     QApplication::clipboard()->setText(pasted);
     QTest::keyClick(rig.grid(), Qt::Key_V, Qt::ControlModifier);
@@ -394,7 +394,7 @@ void TestChannelPage::copiedRowsPasteAsTheyWere() {
     QTest::keyClick(rig.grid(), Qt::Key_Insert, Qt::ControlModifier);
     QSignalSpy reported(rig.page, &ChannelPage::statusReported);
     for (int target : {9, 19}) {
-        rig.page->editing().selectGridCell(Ch::RxFreq, target);
+        rig.page->editing().selectGridCell({target, Ch::RxFreq});
         rig.grid()->setFocus();
         QTest::keyClick(rig.grid(), Qt::Key_Insert, Qt::ShiftModifier);
         for (int k = 0; k < 2; ++k) {
@@ -408,7 +408,7 @@ void TestChannelPage::copiedRowsPasteAsTheyWere() {
 
     // A frequency neither band holds makes no channel, and nothing else of its row lands.
     QApplication::clipboard()->setText(QStringLiteral("300.00000\tOFF\t300.00000\tOFF\tHigh\r\n"));
-    rig.page->editing().selectGridCell(Ch::RxFreq, 30);
+    rig.page->editing().selectGridCell({30, Ch::RxFreq});
     rig.grid()->setFocus();
     QTest::keyClick(rig.grid(), Qt::Key_Insert, Qt::ShiftModifier);
     for (int c = Ch::RxFreq; c <= Ch::Alias; ++c)
@@ -420,29 +420,29 @@ void TestChannelPage::copiedRowsPasteAsTheyWere() {
 void TestChannelPage::escapeTakesBackTheTyping() {
     ChannelPageRig rig;
     rig.makeChannel(4, QStringLiteral("438.50000"));
-    rig.clickCell(Ch::RxFreq, 4);
+    rig.clickCell({4, Ch::RxFreq});
     rig.type(QStringLiteral("44"));
     QCOMPARE(rig.ch().text(4, Ch::RxFreq), QStringLiteral("44"));
     rig.key(Qt::Key_Escape);
     QCOMPARE(rig.ch().text(4, Ch::RxFreq), QStringLiteral("438.50000"));
     QCOMPARE(rig.find<QLineEdit>("bsSkinEdit1")->text(), QStringLiteral("438.50000"));
     QVERIFY(rig.grid()->hasFocus());
-    rig.clickCell(Ch::RxFreq, 6);
+    rig.clickCell({6, Ch::RxFreq});
     QCOMPARE(rig.ch().text(4, Ch::RxFreq), QStringLiteral("438.50000"));
     // A backspace that emptied a transmit frequency is taken back too.
-    rig.clickCell(Ch::TxFreq, 4);
+    rig.clickCell({4, Ch::TxFreq});
     rig.key(Qt::Key_Backspace);
     QCOMPARE(rig.ch().text(4, Ch::TxFreq), QString());
     rig.key(Qt::Key_Escape);
     QCOMPARE(rig.ch().text(4, Ch::TxFreq), QStringLiteral("438.50000"));
     // After Delete emptied the row, Escape brings back no half channel.
-    rig.clickCell(Ch::RxFreq, 4);
+    rig.clickCell({4, Ch::RxFreq});
     rig.type(QStringLiteral("44"));
     rig.grid()->setFocus();
     rig.key(Qt::Key_Delete);
     rig.key(Qt::Key_Escape);
     QCOMPARE(rig.ch().text(4, Ch::RxFreq), QString());
-    rig.clickCell(Ch::RxFreq, 6);
+    rig.clickCell({6, Ch::RxFreq});
     QCOMPARE(rig.ex().text(4, Ex::TailElim), QString());
 }
 
@@ -466,8 +466,8 @@ void TestChannelPage::frequencyOutsideTheBandIsMarkedNotChanged() {
     QCOMPARE(hintAt(Ch::RxFreq, 5), QStringLiteral("Outside the selected band range 400-470 MHz"));
     QCOMPARE(hintAt(Ch::RxFreq, 6), QString());
     // Clicked and left, it stays what it is.
-    rig.clickCell(Ch::RxFreq, 5);
-    rig.clickCell(Ch::Alias, 6);
+    rig.clickCell({5, Ch::RxFreq});
+    rig.clickCell({6, Ch::Alias});
     QCOMPARE(rig.ch().text(5, Ch::RxFreq), QStringLiteral("145.50000"));
     // Band 2 selected: the marks follow.
     rig.doc.settings().setIndex(Setting::Band, 0);
@@ -484,7 +484,7 @@ void TestChannelPage::emptyTransmitShowsTheReceiveFrequency() {
     // The darkest pixel of the cell: black text, grey text, or nothing on the background.
     const auto darkest = [&rig](int row) {
         const QImage image =
-            rig.grid()->viewport()->grab(rig.grid()->cellRect(Ch::TxFreq, row)).toImage();
+            rig.grid()->viewport()->grab(rig.cellRect({row, Ch::TxFreq})).toImage();
         int least = 255;
         for (int y = 2; y < image.height() - 2; ++y)
             for (int x = 2; x < image.width() - 2; ++x)
@@ -500,7 +500,7 @@ void TestChannelPage::emptyTransmitShowsTheReceiveFrequency() {
 void TestChannelPage::fillButtonPressAndRelease() {
     ChannelPageRig rig;
     auto* fill = rig.find<QPushButton>("bsSkinButton6");
-    rig.clickCell(Ch::RxFreq, 1);
+    rig.clickCell({1, Ch::RxFreq});
     QTest::mousePress(fill, Qt::LeftButton);
     QCOMPARE(rig.ch().text(1, Ch::RxFreq), QStringLiteral("400.00000"));
     QVERIFY(rig.page->autoFill().isRunning());
@@ -524,7 +524,7 @@ void TestChannelPage::buttonsUnderTheGrid() {
     });
     rig.makeChannel(3, QStringLiteral("440.00000"));
     rig.makeChannel(4, QStringLiteral("450.00000"));
-    rig.clickCell(Ch::RxFreq, 3);
+    rig.clickCell({3, Ch::RxFreq});
     QTest::mouseClick(rig.find<QPushButton>("bsSkinButton4"), Qt::LeftButton);
     QCOMPARE(rig.ch().text(4, Ch::RxFreq), QStringLiteral("440.00000"));
     QCOMPARE(rig.page->editing().EditRow(), 4);

@@ -276,7 +276,7 @@ void TestSingleChannelPage::channelNumberCommitsWhatWasTyped() {
     // A text that is no number keeps the page on its channel.
     QSignalSpy notices(rig.single, &SingleChannelPage::noticeRaised);
     QSignalSpy gridNotices(rig.page, &ChannelPage::noticeRaised);
-    rig.page->editing().typeIntoCell(Ch::TxFreq, 6, QStringLiteral("."));
+    rig.page->editing().typeIntoCell({6, Ch::TxFreq}, QStringLiteral("."));
     c.number->setValue(7);
     QCOMPARE(rig.page->editing().EditRow(), 6);
     QCOMPARE(c.number->value(), 6);
@@ -289,7 +289,7 @@ void TestSingleChannelPage::focusingAnEditNeverToggles() {
     Controls c(rig);
     rig.makeChannel(5, QStringLiteral("440.00000"));
     rig.makeChannel(6, QStringLiteral("450.00000"));
-    rig.clickCell(Ch::Power, 5);
+    rig.clickCell({5, Ch::Power});
     QCOMPARE(rig.ch().text(5, Ch::Power), QStringLiteral("Low"));
     showPage(rig, 6);
     QTest::mouseClick(c.rx, Qt::LeftButton);
@@ -299,7 +299,7 @@ void TestSingleChannelPage::focusingAnEditNeverToggles() {
     QCOMPARE(rig.ch().text(6, Ch::Power), QStringLiteral("High"));
     // Back on the grid, a click on the power cell toggles at once.
     rig.tabs.setCurrentWidget(rig.page);
-    rig.clickCell(Ch::Power, 6);
+    rig.clickCell({6, Ch::Power});
     QCOMPARE(rig.ch().text(6, Ch::Power), QStringLiteral("Low"));
 }
 

@@ -176,16 +176,17 @@ struct Session {
     }
     // The selected cell placed as a user would: a click, or the arrow keys on a two-state
     // column (a click there is the user's toggle).
-    void select(int col, int row) {
+    void select(Cell cell) {
         AlignedStringGrid* grid = page()->grid();
-        const bool toggles = col >= Ch::Power && col <= Ch::PttId;
+        const bool toggles = cell.column >= Ch::Power && cell.column <= Ch::PttId;
         if (!toggles) {
-            grid->setCurrentCell(col, row);
+            // The grid widget alone puts the column first.
+            grid->setCurrentCell(cell.column, cell.row);
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                              grid->cellRect(col, row).center());
+                              grid->cellRect(cell.column, cell.row).center());
             return;
         }
-        page()->editing().selectGridCell(col - 1, row);
+        page()->editing().selectGridCell({cell.row, cell.column - 1});
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Right);
     }
@@ -225,18 +226,18 @@ const Command kCommands[] = {
      }},
     {"fill pressed and released on the last channel",
      [](Session& s, int col) {
-         s.select(col, kChannelCount);
+         s.select({kChannelCount, col});
          s.button("bsSkinButton6");
-         s.select(col, 1);
+         s.select({1, col});
      }},
     {"moves that move nothing",
      [](Session& s, int col) {
          s.button("bsSkinButton3"); // up from channel 1
-         s.select(col, kChannelCount);
+         s.select({kChannelCount, col});
          s.button("bsSkinButton4"); // down from the last channel
-         s.select(col, 150);
+         s.select({150, col});
          s.button("bsSkinButton4"); // an empty row
-         s.select(col, 1);
+         s.select({1, col});
      }},
 };
 
@@ -247,7 +248,7 @@ const int kSelectedColumns[] = {Ch::RxFreq,    Ch::RxTone,  Ch::TxFreq, Ch::Powe
 // column that a save gives back `expected`.
 void auditCommands(Session& s, const QByteArray& expected) {
     for (int col : kSelectedColumns) {
-        s.select(col, 1);
+        s.select({1, col});
         for (const Command& c : kCommands) {
             c.run(s, col);
             const QByteArray got = s.saved();
@@ -347,7 +348,7 @@ void TestUntouched::typedEntryIsStillCheckedAndCommitted() {
     ConfigDocument& doc = s.window->document();
     auto* status = find<QLabel>(s.window.get(), "bsSkinStatusPanel1");
     // Band 2 is selected: a typed 145.5 stays, a typed 438.1 is out of band and said so.
-    s.select(Ch::RxFreq, 3);
+    s.select({3, Ch::RxFreq});
     typeKeys(QStringLiteral("145.5"));
     const QByteArray saved = s.saved(); // the half-typed frequency is committed first
     auto back = englishDocument();
@@ -357,20 +358,20 @@ void TestUntouched::typedEntryIsStillCheckedAndCommitted() {
     QCOMPARE(back->channels().text(3, Ch::Power), doc.texts().TextHigh);
     QVERIFY(!saved.isEmpty());
 
-    s.select(Ch::RxFreq, 4);
+    s.select({4, Ch::RxFreq});
     typeKeys(QStringLiteral("438.1"));
-    s.select(Ch::Alias, 6);
+    s.select({6, Ch::Alias});
     QCOMPARE(doc.channels().text(4, Ch::RxFreq), QStringLiteral("173.97500"));
     QVERIFY2(status->text().contains(QStringLiteral("438.1 is outside 136-174 MHz: 173.97500")),
              qPrintable(status->text()));
 
     // Escape takes back what was typed over a value.
-    s.select(Ch::RxFreq, 1);
+    s.select({1, Ch::RxFreq});
     typeKeys(QStringLiteral("44"));
     QCOMPARE(doc.channels().text(1, Ch::RxFreq), QStringLiteral("44"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(doc.channels().text(1, Ch::RxFreq), QStringLiteral("438.12500"));
-    s.select(Ch::Alias, 6);
+    s.select({6, Ch::Alias});
     QCOMPARE(doc.channels().text(1, Ch::RxFreq), QStringLiteral("438.12500"));
 }
 
