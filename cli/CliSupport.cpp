@@ -18,7 +18,6 @@ namespace rq::cli {
 
 namespace {
 const QString kLanguageOption = QStringLiteral("language");
-const QString kDefaultLanguage = QStringLiteral("english");
 
 // False when the stream did not take every byte (a closed pipe, a full disk, /dev/full).
 bool writeStream(FILE* stream, const QByteArray& bytes) {
@@ -31,11 +30,11 @@ bool writeStream(FILE* stream, const QByteArray& bytes) {
 VerbParser::VerbParser(const VerbCall& call, const QString& description) : m_call(call) {
     m_parser.setApplicationDescription(description);
     m_parser.addHelpOption();
-    m_parser.addOption(
-        QCommandLineOption(kLanguageOption,
-                           QStringLiteral("Language of the words written: %1 (default %2).")
-                               .arg(languageNames().join(QStringLiteral(", ")), kDefaultLanguage),
-                           QStringLiteral("name")));
+    m_parser.addOption(QCommandLineOption(
+        kLanguageOption,
+        QStringLiteral("Language of the words written: %1 (default %2).")
+            .arg(languageNames().join(QStringLiteral(", ")), LanguageTable::defaultBaseName()),
+        QStringLiteral("name")));
 }
 
 void VerbParser::addPositional(const QString& name, const QString& description,
@@ -82,7 +81,7 @@ bool VerbParser::parse(int positionalCount) {
 QString VerbParser::language() const {
     if (m_parser.isSet(kLanguageOption))
         return m_parser.value(kLanguageOption);
-    return m_call.language.isEmpty() ? kDefaultLanguage : m_call.language;
+    return m_call.language.isEmpty() ? LanguageTable::defaultBaseName() : m_call.language;
 }
 
 int fail(const QString& message, int status) {
@@ -97,7 +96,7 @@ int print(const QString& text) {
 }
 
 QStringList languageNames() {
-    return {QStringLiteral("english"), QStringLiteral("chinese"), QStringLiteral("taiwan")};
+    return LanguageTable::baseNames();
 }
 
 bool applyLanguage(ConfigDocument& doc, const QString& language, QString* error) {

@@ -5,6 +5,31 @@
 
 namespace rq {
 
+namespace {
+
+struct ShippedLanguage {
+    const char* baseName;
+    const char* locale;
+};
+const ShippedLanguage kShipped[] = {{"english", "en"}, {"chinese", "zh_CN"}, {"taiwan", "zh_TW"}};
+
+} // namespace
+
+QStringList LanguageTable::baseNames() {
+    QStringList names;
+    for (const ShippedLanguage& language : kShipped)
+        names << QString::fromLatin1(language.baseName);
+    return names;
+}
+
+QString LanguageTable::locale(const QString& baseName) {
+    for (const ShippedLanguage& language : kShipped) {
+        if (baseName == QLatin1String(language.baseName))
+            return QString::fromLatin1(language.locale);
+    }
+    return QString();
+}
+
 std::optional<LanguageTable> LanguageTable::load(const QString& directory,
                                                  const QString& baseName) {
     QFile file(QDir(directory).filePath(baseName + QStringLiteral(".lang")));

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace rq {
@@ -16,6 +17,12 @@ public:
     // The English table compiled into the program: the words of last resort when a table
     // beside the executable is missing or lacks an id.
     static const LanguageTable& builtinEnglish();
+
+    // The base names of the tables shipped with the program, the default (English) first.
+    static QStringList baseNames();
+    static QString defaultBaseName() { return baseNames().constFirst(); }
+    // The locale whose Qt translations go with a shipped table ("zh_CN"); empty when unknown.
+    static QString locale(const QString& baseName);
 
     bool contains(int id) const { return m_texts.contains(id); }
     // The text of an id, or the fallback when the table lacks it.

@@ -237,15 +237,11 @@ LanguageApplier::~LanguageApplier() {
 }
 
 QString LanguageApplier::qtTranslationName(const QString& baseName) {
-    static const struct {
-        const char* baseName;
-        const char* translation;
-    } kQtTranslations[] = {{"chinese", "qtbase_zh_CN"}, {"taiwan", "qtbase_zh_TW"}};
-    for (const auto& t : kQtTranslations) {
-        if (baseName == QLatin1String(t.baseName))
-            return QString::fromLatin1(t.translation);
-    }
-    return QString();
+    // Qt has no English translation: its own texts are English already.
+    const QString locale = LanguageTable::locale(baseName);
+    if (locale.isEmpty() || baseName == LanguageTable::defaultBaseName())
+        return QString();
+    return QStringLiteral("qtbase_") + locale;
 }
 
 bool LanguageApplier::installQtTranslation(const QString& baseName) {

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "document/LanguageTable.h"
 #include "document/TextIds.h"
 #include "storage/ConfigurationFile.h"
 #include "storage/CsvChannelFile.h"
@@ -281,14 +282,15 @@ void MainWindow::FormCreate() {
 }
 
 void MainWindow::FormShow() {
+    // The call list's first nine entries and the PTT ID codes start over at each start.
     RadioSettings& s = m_document.settings();
-    s.setText(callEntry(0), QStringLiteral("1000"));
-    for (int n = 1; n <= 8; ++n)
-        s.setText(callEntry(n), QString());
-    s.setText(Setting::Bot, QStringLiteral("79018"));
-    s.setText(Setting::Eot, QStringLiteral("79018"));
+    const auto startOver = [&s](Setting id) { s.setText(id, definition(id).start.toString()); };
+    for (int n = 0; n <= 8; ++n)
+        startOver(callEntry(n));
+    startOver(Setting::Bot);
+    startOver(Setting::Eot);
     check(QStringLiteral("English1"));
-    ApplyLanguage(QStringLiteral("english"));
+    ApplyLanguage(LanguageTable::defaultBaseName());
     for (int r = 1; r <= kChannelCount; ++r)
         m_document.channels().setText(r, ChannelTable::More, QStringLiteral(">>"));
     showPage(ChannelsPage);
@@ -865,7 +867,8 @@ void MainWindow::showHelp(const QString& section) {
         m_help = new HelpWindow(this);
         m_help->retranslate(m_document);
     }
-    const QString language = m_languageName.isEmpty() ? QStringLiteral("english") : m_languageName;
+    const QString language =
+        m_languageName.isEmpty() ? LanguageTable::defaultBaseName() : m_languageName;
     if (!m_help->showManual(m_manualDirectory, language, section)) {
         notifyError(m_document.text(textid::kHelpMissing)
                         .arg(QDir(m_manualDirectory).filePath(language + QStringLiteral(".html"))));

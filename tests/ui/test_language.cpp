@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 
 using namespace rq;
@@ -192,6 +194,7 @@ class TestLanguage : public QObject {
 private slots:
     void everyWindowSpeaksTheLanguage_data();
     void everyWindowSpeaksTheLanguage();
+    void everyShippedLanguageHasItsTables();
 };
 
 void TestLanguage::everyWindowSpeaksTheLanguage_data() {
@@ -328,6 +331,26 @@ void TestLanguage::everyWindowSpeaksTheLanguage() {
         for (const QString& t : qtTexts)
             QVERIFY2(qtTextAllowed(withoutMnemonic(t), chinese),
                      qPrintable(item + QStringLiteral(": ") + t));
+    }
+}
+
+// Each language the program offers ships a complete table, and Qt's own texts can follow it.
+void TestLanguage::everyShippedLanguageHasItsTables() {
+    const LanguageTable& english = LanguageTable::builtinEnglish();
+    QCOMPARE(LanguageTable::baseNames().constFirst(), LanguageTable::defaultBaseName());
+    for (const QString& baseName : LanguageTable::baseNames()) {
+        const std::optional<LanguageTable> table =
+            LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), baseName);
+        QVERIFY2(table, qPrintable(baseName));
+        for (int id = 0; id <= kLastId; ++id)
+            QVERIFY2(table->contains(id) == english.contains(id),
+                     qPrintable(baseName + QStringLiteral(": id ") + QString::number(id)));
+        const QString qtName = LanguageApplier::qtTranslationName(baseName);
+        QCOMPARE(qtName.isEmpty(), baseName == LanguageTable::defaultBaseName());
+        QTranslator qt;
+        if (!qtName.isEmpty())
+            QVERIFY2(qt.load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+                     qPrintable(qtName));
     }
 }
 
