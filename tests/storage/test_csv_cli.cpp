@@ -109,7 +109,7 @@ void TestCsvCli::importIntoKeepsTheBase() {
     ConfigDocument expected;
     QVERIFY(sample::applyLanguage(expected, QStringLiteral("english")));
     QVERIFY(LoadConfiguration(expected, basePath).ok());
-    QVERIFY(CsvChannelImport::importChannels(csv, expected).ok);
+    QVERIFY(CsvChannelImport::importChannels(csv, expected).result.ok());
     ConfigDocument written;
     QVERIFY(sample::applyLanguage(written, QStringLiteral("english")));
     QVERIFY(LoadConfiguration(written, out).ok());
