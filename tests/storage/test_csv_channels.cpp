@@ -1,6 +1,7 @@
 #include "document/ConfigDocument.h"
 #include "document/FrequencyNormaliser.h"
 #include "document/LanguageTable.h"
+#include "document/TextIds.h"
 #include "document/ToneList.h"
 #include "storage/CsvChannelExport.h"
 #include "storage/CsvChannelImport.h"
@@ -11,6 +12,8 @@
 #include <memory>
 
 using namespace rq;
+
+Q_DECLARE_METATYPE(rq::Message)
 using Ch = ChannelTable;
 using Ex = ChannelExtraTable;
 
@@ -131,6 +134,9 @@ private slots:
     void exportedRecord();
     void exportNotesWhatItCannotCarry();
     void roundTrip();
+    void everyTextInEveryLanguage();
+    void reportInTheDocumentsLanguage_data();
+    void reportInTheDocumentsLanguage();
 };
 
 // Tone columns as a list writes them: Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity,
@@ -743,6 +749,96 @@ void TestCsvChannels::roundTrip() {
     QCOMPARE(r.channels, row + 1);
     QCOMPARE(allCells(*back), allCells(*doc));
     QCOMPARE(CsvChannelExport::exportChannels(*back).data, first.data);
+}
+
+// The texts of the lists and forms exist in the three tables and take the same arguments there,
+// so that no language drops a line number or a value.
+void TestCsvChannels::everyTextInEveryLanguage() {
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    const auto placeholders = [](const QString& text) {
+        QStringList found;
+        for (const QRegularExpressionMatch& m : placeholder.globalMatch(text))
+            found += m.captured();
+        found.sort();
+        found.removeDuplicates();
+        return found;
+    };
+    const auto english =
+        LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), QStringLiteral("english"));
+    QVERIFY(english);
+    for (const char* base : {"english", "chinese", "taiwan"}) {
+        const auto table =
+            LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), QString::fromLatin1(base));
+        QVERIFY(table);
+        for (int id = textid::kCsvAtLine; id <= textid::kJsonOffRaster; ++id) {
+            const QString where = QStringLiteral("%1 %2").arg(QString::fromLatin1(base)).arg(id);
+            QVERIFY2(table->contains(id) && !table->text(id).isEmpty(), qPrintable(where));
+            QVERIFY2(placeholders(table->text(id)) == placeholders(english->text(id)),
+                     qPrintable(where + QStringLiteral(": ") + table->text(id)));
+        }
+    }
+}
+
+void TestCsvChannels::reportInTheDocumentsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<Message>("expected"); // the note, or the error
+    const auto at = [](const Message& text) {
+        return Message(textid::kReportLineChannel, {QStringLiteral("2"), QStringLiteral("1")},
+                       {text});
+    };
+    const auto line = [](const Message& text) {
+        return Message(textid::kCsvAtLine, {QStringLiteral("2")}, {text});
+    };
+    const struct {
+        const char* name;
+        const char* changes;
+        bool fails;
+        Message expected;
+    } cases[] = {
+        {"tone not listed", "Tone=TSQL;cToneFreq=60.0", false,
+         at(Message(textid::kCtcssNotInList, {QStringLiteral("60.0")},
+                    {Message(textid::kSideBoth)}))},
+        {"column not kept", "Comment=club", false,
+         at(Message(textid::kCsvNotKept, {QStringLiteral("Comment"), QStringLiteral("club")}))},
+        {"alias cut", "Name=ABCDEFGH", false,
+         at(Message(textid::kCsvNameStored, {QStringLiteral("ABCDEFGH"), QStringLiteral("ABCDEF")},
+                    {Message(textid::kCsvAliasCut, {QStringLiteral("6")})}))},
+        {"power not a number", "Power=lots", true,
+         line(Message(textid::kCsvNotANumber, {QStringLiteral("Power"), QStringLiteral("lots")}))},
+        {"location not whole", "Location=x", true,
+         line(Message(textid::kCsvLocationNotWhole, {QStringLiteral("x")}))},
+    };
+    for (const char* language : {"english", "chinese", "taiwan"}) {
+        for (const auto& c : cases)
+            QTest::addRow("%s, %s", language, c.name)
+                << QString::fromLatin1(language) << QString::fromUtf8(c.changes) << c.fails
+                << c.expected;
+    }
+}
+
+// A note and an error as a document in that language words them: the table's text with the
+// line, channel and values filled in.
+void TestCsvChannels::reportInTheDocumentsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, changes);
+    QFETCH(bool, fails);
+    QFETCH(Message, expected);
+    const auto table = LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), language);
+    QVERIFY(table);
+    auto doc = newDocument();
+    doc->applyLanguage(*table);
+    const CsvImportResult r = CsvChannelImport::importChannels(csv({record(changes)}), *doc);
+    const QString want = wordMessage(expected, [&](int id) { return table->text(id); });
+    if (fails) {
+        QVERIFY(!r.result.ok());
+        QCOMPARE(doc->word(r.result.error()), want);
+    } else {
+        QVERIFY2(r.result.ok(), qPrintable(errorOf(r)));
+        QCOMPARE(r.result.notes().size(), size_t(1));
+        QCOMPARE(doc->word(r.result.notes().front()), want);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCsvChannels)
