@@ -205,6 +205,9 @@ constexpr int kFrequencyNotMHz = 642;      // %1 the text, %2 side
 constexpr int kJsonFrequencyKept = 643;    // %1 key, %2 why
 constexpr int kJsonOutsideLines = 644;     // %1 channels, %2 band 1 range, %3 band 2 range, %4 side
 constexpr int kJsonOffRaster = 645;        // %1 key, %2 MHz, %3 side
+constexpr int kListingSettings = 646;
+constexpr int kListingChannels = 647; // %1 channels
+constexpr int kListingNone = 648;     // a list with nothing selected
 
 // 660-699: the radio link's and the simulated radio's own notices.
 

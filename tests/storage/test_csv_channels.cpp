@@ -770,7 +770,7 @@ void TestCsvChannels::everyTextInEveryLanguage() {
         const auto table =
             LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), QString::fromLatin1(base));
         QVERIFY(table);
-        for (int id = textid::kCsvAtLine; id <= textid::kJsonOffRaster; ++id) {
+        for (int id = textid::kCsvAtLine; id <= textid::kListingNone; ++id) {
             const QString where = QStringLiteral("%1 %2").arg(QString::fromLatin1(base)).arg(id);
             QVERIFY2(table->contains(id) && !table->text(id).isEmpty(), qPrintable(where));
             QVERIFY2(placeholders(table->text(id)) == placeholders(english->text(id)),
