@@ -32,9 +32,9 @@ int runExport(const VerbCall& call) {
         return fail(error);
     QByteArray out;
     const InterchangeResult written = format->write(doc, &out);
-    if (!written.ok)
-        return fail(written.message);
-    printNotes(parser.positional().at(0), written.notes);
+    if (!written.result.ok())
+        return fail(doc.word(written.result.error()));
+    printNotes(parser.positional().at(0), written.result.notes(), doc);
     if (!writeOutput(parser.value(QStringLiteral("output")), out, &error))
         return fail(error);
     return 0;

@@ -47,16 +47,18 @@ int runImport(const VerbCall& call) {
     QByteArray in;
     if (!applyLanguage(doc, parser.language(), &error) || !readInput(input, &in, &error))
         return fail(error);
-    QStringList notes;
+    std::vector<Message> notes;
     const QString base = parser.value(QStringLiteral("into"));
     if (!base.isEmpty() && !loadDocument(doc, base, &error))
         return fail(error);
     if (base.isEmpty() && format->prepareNew)
         format->prepareNew(doc, &notes);
     const InterchangeResult read = format->read(doc, in);
-    if (!read.ok)
-        return fail(QStringLiteral("%1: %2").arg(input, read.message));
-    printNotes(input, read.notes + notes);
+    if (!read.result.ok())
+        return fail(QStringLiteral("%1: %2").arg(input, doc.word(read.result.error())));
+    std::vector<Message> report = read.result.notes();
+    report.insert(report.end(), notes.begin(), notes.end());
+    printNotes(input, report, doc);
     if (!saveDocument(doc, output, &error))
         return fail(error);
     return read.refused > 0 ? kExitFailure : 0;

@@ -16,7 +16,7 @@ int runShow(const VerbCall& call) {
     if (!applyLanguage(doc, parser.language(), &error) ||
         !loadDocument(doc, parser.positional().at(0), &error))
         return fail(error);
-    return print(documentListing(doc));
+    return print(documentListing(doc, [&](const Message& m) { return doc.word(m); }));
 }
 
 } // namespace rq::cli

@@ -2,6 +2,7 @@
 
 #include "document/ConfigDocument.h"
 #include "document/FrequencyNormaliser.h"
+#include "document/TextIds.h"
 #include "storage/CsvColumns.h"
 #include "storage/CsvFrequency.h"
 #include "storage/CsvToneMapping.h"
@@ -25,17 +26,17 @@ struct UnlistedAttribute {
     bool extra;
     int column;
     QString TextSlots::*defaultWord;
-    const char* label;
+    int label;
 };
 
 const UnlistedAttribute kUnlisted[] = {
-    {false, Ch::Dtmf, &TextSlots::TextOff, "DTMF"},
-    {false, Ch::PttId, &TextSlots::TextOff, "PTT ID"},
-    {true, Ex::TailElim, &TextSlots::TextOn, "tail-tone elimination"},
-    {true, Ex::Vox, &TextSlots::TextOff, "VOX"},
-    {true, Ex::BusyLock, &TextSlots::TextOff, "busy-channel lockout"},
-    {true, Ex::VoiceMode, &TextSlots::TextOff, "voice mode"},
-    {true, Ex::ShowAlias, &TextSlots::TextOff, "alias display"},
+    {false, Ch::Dtmf, &TextSlots::TextOff, textid::kAttributeDtmf},
+    {false, Ch::PttId, &TextSlots::TextOff, textid::kAttributePttId},
+    {true, Ex::TailElim, &TextSlots::TextOn, textid::kAttributeTailElimination},
+    {true, Ex::Vox, &TextSlots::TextOff, textid::kAttributeVox},
+    {true, Ex::BusyLock, &TextSlots::TextOff, textid::kAttributeBusyLockout},
+    {true, Ex::VoiceMode, &TextSlots::TextOff, textid::kAttributeVoiceMode},
+    {true, Ex::ShowAlias, &TextSlots::TextOff, textid::kAttributeShowAlias},
 };
 
 void set(QVector<QString>& fields, CsvColumn column, const QString& text) {
@@ -56,14 +57,13 @@ CsvExportResult CsvChannelExport::exportChannels(const ConfigDocument& doc) {
     for (int row = 1; row <= kChannelCount; ++row) {
         if (!doc.ChannelExists(row))
             continue;
-        QStringList notes;
-        const auto note = [&](const QString& n) {
-            result.notes += QStringLiteral("channel %1: %2").arg(row).arg(n);
+        std::vector<Message> notes;
+        const auto note = [&](const Message& n) {
+            result.result.addNote(Message(textid::kReportChannel, {QString::number(row)}, {n}));
         };
         qint64 rx = 0;
         if (!CsvFrequency::parseMHz(ch.text(row, Ch::RxFreq), &rx)) {
-            note(QStringLiteral("receive frequency \"%1\" is not a number; channel left out")
-                     .arg(ch.text(row, Ch::RxFreq)));
+            note(Message(textid::kExportRxNotNumber, {ch.text(row, Ch::RxFreq)}));
             continue;
         }
         QVector<QString> f(kCsvColumnCount);
@@ -77,11 +77,9 @@ CsvExportResult CsvChannelExport::exportChannels(const ConfigDocument& doc) {
         qint64 tx = 0;
         const QString txText = ch.text(row, Ch::TxFreq);
         if (txText.isEmpty()) {
-            note(QStringLiteral("no transmit frequency; written as transmit off"));
+            note(Message(textid::kExportNoTransmit));
         } else if (!CsvFrequency::parseMHz(txText, &tx)) {
-            note(QStringLiteral("transmit frequency \"%1\" is not a number; written as transmit "
-                                "off")
-                     .arg(txText));
+            note(Message(textid::kExportTxNotNumber, {txText}));
         } else if (tx == rx) {
             duplex.clear();
         } else if (qAbs(tx - rx) <= kMaxShiftHz) {
@@ -115,10 +113,10 @@ CsvExportResult CsvChannelExport::exportChannels(const ConfigDocument& doc) {
         for (const UnlistedAttribute& a : kUnlisted) {
             const QString value = a.extra ? ex.text(row, a.column) : ch.text(row, a.column);
             if (value != t.*(a.defaultWord))
-                notes += QStringLiteral("%1 \"%2\" has no column; not written")
-                             .arg(QString::fromLatin1(a.label), value);
+                notes.emplace_back(textid::kExportNoColumn, QStringList{value},
+                                   std::vector<Message>{Message(a.label)});
         }
-        for (const QString& n : notes)
+        for (const Message& n : notes)
             note(n);
         text += CsvWriter::record(QStringList(f.begin(), f.end()));
         ++result.channels;

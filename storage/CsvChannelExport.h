@@ -1,15 +1,16 @@
 #pragma once
 
+#include "document/Result.h"
+
 #include <QByteArray>
-#include <QStringList>
 
 namespace rq {
 
 class ConfigDocument;
 
 struct CsvExportResult {
-    QByteArray data;   // UTF-8, CR LF
-    QStringList notes; // "channel N: ..." for what the list cannot carry
+    Result result;   // always a success; notes "channel N: ..." for what the list cannot carry
+    QByteArray data; // UTF-8, CR LF
     int channels = 0;
 };
 

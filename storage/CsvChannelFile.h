@@ -1,18 +1,19 @@
 #pragma once
 
+#include "document/Result.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace rq {
 
 class ConfigDocument;
 
 struct CsvFileResult {
-    bool ok = true;
-    QString error;     // when !ok: the file system's error or "line N: ..."; nothing changed
-    QStringList notes; // the import or export report, one line each
-    int channels = 0;  // channels read or written
-    int refused = 0;   // channels an import left as they were
+    // Fails with the file system's reason or "line N: ..."; nothing changed then. The notes are
+    // the import or export report, one line each.
+    Result result;
+    int channels = 0; // channels read or written
+    int refused = 0;  // channels an import left as they were
 };
 
 // The channel list as a file, for a program that works on one document: an import goes into

@@ -4,6 +4,7 @@
 #include "document/FrequencyNormaliser.h"
 #include "document/ImportedFrequency.h"
 #include "document/KeyFilters.h"
+#include "document/TextIds.h"
 #include "document/ToneList.h"
 #include "storage/ChannelCells.h"
 #include "storage/CsvColumns.h"
@@ -12,6 +13,7 @@
 #include "storage/CsvToneMapping.h"
 #include "storage/EscapedText.h"
 #include "storage/Gbk.h"
+#include "storage/ImportReport.h"
 
 #include <QHash>
 #include <cmath>
@@ -28,6 +30,14 @@ const int kAliasBytes = channelCellAt(false, ChannelTable::Alias)->maxBytes;
 // Watts from which a channel counts as high power.
 constexpr double kHighPowerWatts = 3.0;
 
+Message sideWord(FrequencySide side) {
+    return Message(side == FrequencySide::Receive ? textid::kSideReceive : textid::kSideTransmit);
+}
+
+Message rangeWord(const QString& range) {
+    return range.isEmpty() ? Message(textid::kNoneSelected) : Message(textid::kVerbatim, {range});
+}
+
 // A channel as it will be entered, checked and normalised.
 struct PlannedChannel {
     int line = 0;
@@ -42,8 +52,9 @@ struct PlannedChannel {
 };
 
 // The alias editor's rules for a name: its key filter, no control characters, upper case for
-// ASCII letters, and at most six GBK bytes (cut at a character, never inside one).
-QString entryAlias(const QString& name, QString* why) {
+// ASCII letters, and at most the cell's GBK bytes (cut at a character, never inside one).
+// `why` is left null when the name is stored as it is.
+QString entryAlias(const QString& name, Message* why) {
     QString alias;
     QString dropped;
     bool cut = false;
@@ -67,14 +78,17 @@ QString entryAlias(const QString& name, QString* why) {
         alias += piece;
     }
     const QString upper = asciiUpper(alias);
-    QStringList reasons;
+    std::vector<Message> reasons;
     if (!dropped.isEmpty())
-        reasons += QStringLiteral("\"%1\" not allowed in an alias").arg(dropped);
+        reasons.emplace_back(textid::kCsvAliasDropped, QStringList{dropped});
     if (upper != alias)
-        reasons += QStringLiteral("upper case");
+        reasons.emplace_back(textid::kCsvAliasUpper);
     if (cut)
-        reasons += QStringLiteral("cut to %1 bytes").arg(kAliasBytes);
-    *why = reasons.join(QStringLiteral(", "));
+        reasons.emplace_back(textid::kCsvAliasCut, QStringList{QString::number(kAliasBytes)});
+    *why = Message();
+    for (const Message& reason : reasons)
+        *why = why->isNull() ? reason
+                             : Message(textid::kListOfTwo, {}, std::vector<Message>{*why, reason});
     return upper;
 }
 
@@ -82,18 +96,18 @@ QString entryAlias(const QString& name, QString* why) {
 // document, so that a malformed record leaves it unchanged.
 class ImportPlan {
 public:
-    ImportPlan(const ConfigDocument& doc, CsvImportResult* result)
+    ImportPlan(const ConfigDocument& doc, Result* result)
         : m_doc(doc), m_result(result), m_step(StepSize(doc.settings().index(Setting::Step))),
           m_receive(receiveRanges(doc.settings())), m_transmit(transmitRanges(doc.settings())) {}
 
     bool build(const QVector<CsvRecord>& records) {
         if (records.isEmpty())
-            return fail(1, QStringLiteral("no header line"));
+            return fail(1, Message(textid::kCsvNoHeader));
         const CsvColumns columns(records.first().fields);
         for (CsvColumn required : {CsvColumn::Location, CsvColumn::Frequency}) {
             if (!columns.has(required))
                 return fail(records.first().line,
-                            QStringLiteral("no %1 column").arg(CsvColumns::name(required)));
+                            Message(textid::kCsvNoColumn, {CsvColumns::name(required)}));
         }
         for (qsizetype i = 1; i < records.size(); ++i) {
             if (!readRecord(columns, records.at(i)))
@@ -103,27 +117,26 @@ public:
     }
 
     const QVector<PlannedChannel>& channels() const { return m_channels; }
+    const ImportReport& report() const { return m_report; }
 
 private:
-    bool fail(int line, const QString& text) {
-        m_result->ok = false;
-        m_result->error = QStringLiteral("line %1: %2").arg(line).arg(text);
+    bool fail(int line, const Message& text) {
+        m_result->fail(Message(textid::kCsvAtLine, {QString::number(line)}, {text}));
         return false;
     }
 
     bool notANumber(CsvColumn column, const QString& text) {
-        return fail(m_line, QStringLiteral("%1 \"%2\" is not a number")
-                                .arg(CsvColumns::name(column), escapedText(text)));
+        return fail(m_line,
+                    Message(textid::kCsvNotANumber, {CsvColumns::name(column), escapedText(text)}));
     }
 
-    void note(const QString& text, const QString& fold = QString()) {
-        m_result->report.change(m_line, m_channel, text, fold);
+    void note(const Message& text, const Message& fold = Message()) {
+        m_report.change(m_line, m_channel, text, fold);
     }
 
     // The channel is not entered; the record still counts as read.
-    bool refuse(const QString& text) {
-        m_result->report.refuse(m_line, m_channel,
-                                text + QStringLiteral("; the channel was left as it was"));
+    bool refuse(const Message& text) {
+        m_report.refuse(m_line, m_channel, Message(textid::kCsvChannelLeft, {}, {text}));
         return true;
     }
 
@@ -136,15 +149,11 @@ private:
         const QString location = value(CsvColumn::Location);
         m_channel = location.toInt(&isInt);
         if (!isInt)
-            return fail(
-                m_line,
-                QStringLiteral("Location \"%1\" is not a whole number").arg(escapedText(location)));
+            return fail(m_line, Message(textid::kCsvLocationNotWhole, {escapedText(location)}));
         if (m_channel < 1 || m_channel > kChannelCount) {
-            m_result->report.refuse(m_line, m_channel,
-                                    QStringLiteral("location %1 is no channel (channels are "
-                                                   "1-%2); line not imported")
-                                        .arg(m_channel)
-                                        .arg(kChannelCount));
+            m_report.refuse(m_line, m_channel,
+                            Message(textid::kCsvNoSuchChannel,
+                                    {QString::number(m_channel), QString::number(kChannelCount)}));
             return true;
         }
         PlannedChannel c;
@@ -154,11 +163,11 @@ private:
         qint64 rxHz = 0;
         if (!CsvFrequency::parseMHz(value(CsvColumn::Frequency), &rxHz))
             return notANumber(CsvColumn::Frequency, value(CsvColumn::Frequency));
-        QString refusal;
+        Message refusal;
         if (!take(rxHz, FrequencySide::Receive, &c.rxFreq, &refusal))
-            return refusal.isEmpty() ? false : refuse(refusal);
+            return refusal.isNull() ? false : refuse(refusal);
         if (!readTransmit(value(CsvColumn::Duplex), value(CsvColumn::Offset), rxHz, &c, &refusal))
-            return refusal.isEmpty() ? false : refuse(refusal);
+            return refusal.isNull() ? false : refuse(refusal);
 
         CsvToneColumns tc;
         // An empty or missing tone column keeps the value a list writes there by default.
@@ -174,9 +183,9 @@ private:
         take(CsvColumn::RxDtcsCode, &tc.rxDtcsCode);
         take(CsvColumn::CrossMode, &tc.crossMode);
         const CsvTonesResult tones = CsvToneMapping::fromCsv(tc, m_doc.texts().TextOff);
-        if (!tones.ok)
-            return fail(m_line, tones.error);
-        for (const QString& n : tones.notes)
+        if (!tones.result.ok())
+            return fail(m_line, tones.result.error());
+        for (const Message& n : tones.result.notes())
             note(n);
         c.tones = tones.tones;
 
@@ -186,23 +195,21 @@ private:
         readSkip(value(CsvColumn::Skip), &c.scan);
 
         const QString name = value(CsvColumn::Name);
-        QString why;
+        Message why;
         c.alias = entryAlias(name, &why);
-        if (!why.isEmpty())
-            note(QStringLiteral("name \"%1\" stored as \"%2\" (%3)")
-                     .arg(escapedText(name), c.alias, why));
+        if (!why.isNull())
+            note(Message(textid::kCsvNameStored, {escapedText(name), c.alias}, {why}));
 
         for (CsvColumn unkept : {CsvColumn::Comment, CsvColumn::UrCall, CsvColumn::Rpt1Call,
                                  CsvColumn::Rpt2Call, CsvColumn::DvCode}) {
             if (!value(unkept).isEmpty())
-                note(QStringLiteral("%1 \"%2\" has no place in a channel; not taken")
-                         .arg(CsvColumns::name(unkept), escapedText(value(unkept))),
-                     QStringLiteral("%1 not taken on %2 lines: a channel has no place for it")
-                         .arg(CsvColumns::name(unkept), QStringLiteral("%1")));
+                note(Message(textid::kCsvNotKept,
+                             {CsvColumns::name(unkept), escapedText(value(unkept))}),
+                     Message(textid::kCsvNotKeptLines, {CsvColumns::name(unkept)}));
         }
 
         if (const int earlier = m_lineOfRow.value(c.row)) {
-            note(QStringLiteral("replaces the channel of line %1").arg(earlier));
+            note(Message(textid::kCsvReplacesLine, {QString::number(earlier)}));
             for (PlannedChannel& p : m_channels) {
                 if (p.row == c.row)
                     p = c;
@@ -214,25 +221,21 @@ private:
         return true;
     }
 
-    // False with `refusal` set when the channel is refused, with it empty on a file error.
-    bool take(qint64 hz, FrequencySide side, QString* text, QString* refusal) {
-        refusal->clear();
+    // False with `refusal` set when the channel is refused, with it null on a file error.
+    bool take(qint64 hz, FrequencySide side, QString* text, Message* refusal) {
+        *refusal = Message();
+        const QString mhz = CsvFrequency::formatMHz(hz);
         if (m_receive.band1.isEmpty() && m_receive.band2.isEmpty())
-            return fail(m_line,
-                        QStringLiteral("no band is selected to check the %1 frequency "
-                                       "%2 MHz against; select a band first")
-                            .arg(side == FrequencySide::Receive ? QStringLiteral("receive")
-                                                                : QStringLiteral("transmit"),
-                                 CsvFrequency::formatMHz(hz)));
-        const ImportedFrequency f =
-            importFrequency(CsvFrequency::formatMHz(hz), side,
-                            side == FrequencySide::Receive ? m_receive : m_transmit);
+            return fail(m_line, Message(textid::kCsvNoBandToCheck, {mhz}, {sideWord(side)}));
+        const BandRanges& ranges = side == FrequencySide::Receive ? m_receive : m_transmit;
+        const ImportedFrequency f = importFrequency(mhz, side, ranges);
         switch (f.outcome) {
         case ImportedFrequency::Outcome::Refused:
-            *refusal = f.note;
+            *refusal = Message(textid::kFrequencyOutsideRanges, {mhz},
+                               {rangeWord(ranges.band1), rangeWord(ranges.band2), sideWord(side)});
             return false;
         case ImportedFrequency::Outcome::Rastered:
-            note(f.note);
+            note(Message(textid::kFrequencyOffRaster, {mhz, f.text}, {sideWord(side)}));
             break;
         case ImportedFrequency::Outcome::Taken:
             break;
@@ -242,19 +245,14 @@ private:
     }
 
     bool readTransmit(const QString& duplex, const QString& offsetText, qint64 rxHz,
-                      PlannedChannel* c, QString* refusal) {
+                      PlannedChannel* c, Message* refusal) {
         const bool shift = duplex == QLatin1String("+") || duplex == QLatin1String("-");
         const bool split = duplex.compare(QLatin1String("split"), Qt::CaseInsensitive) == 0;
         if (!shift && !split) {
             if (duplex.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)
-                note(QStringLiteral("transmit off cannot be set per channel; transmit frequency "
-                                    "= receive frequency"),
-                     QStringLiteral("transmit off cannot be set per channel (%1 lines); transmit "
-                                    "frequency = receive frequency"));
+                note(Message(textid::kCsvTransmitOff), Message(textid::kCsvTransmitOffLines));
             else if (!duplex.isEmpty())
-                note(QStringLiteral("Duplex \"%1\" is not known; transmit frequency = receive "
-                                    "frequency")
-                         .arg(escapedText(duplex)));
+                note(Message(textid::kCsvDuplexUnknown, {escapedText(duplex)}));
             c->txFreq = c->rxFreq;
             return true;
         }
@@ -280,12 +278,10 @@ private:
         *high = w >= kHighPowerWatts;
         const QString taken = *high ? QStringLiteral("5.0W") : QStringLiteral("1.0W");
         if (QString::number(w, 'f', 1) + QLatin1Char('W') != taken)
-            note(QStringLiteral("power %1 taken as %2 (%3)")
-                     .arg(text, *high ? m_doc.texts().TextHigh : m_doc.texts().TextLow, taken),
-                 QStringLiteral("power other than 5.0W or 1.0W on %1 lines: from %2 W taken as "
-                                "%3 (5.0W), below as %4 (1.0W)")
-                     .arg(QStringLiteral("%1"), QString::number(kHighPowerWatts, 'f', 1),
-                          m_doc.texts().TextHigh, m_doc.texts().TextLow));
+            note(Message(textid::kCsvPowerTaken,
+                         {text, *high ? m_doc.texts().TextHigh : m_doc.texts().TextLow, taken}),
+                 Message(textid::kCsvPowerLines, {QString::number(kHighPowerWatts, 'f', 1),
+                                                  m_doc.texts().TextHigh, m_doc.texts().TextLow}));
         return true;
     }
 
@@ -297,12 +293,8 @@ private:
             return notANumber(CsvColumn::TStep, text);
         const double ours = m_step * 1000.0;
         if (std::fabs(kHz - ours) > 1e-6)
-            note(QStringLiteral("TStep %1 kHz not taken: the step is one setting for all "
-                                "channels (%2 kHz)")
-                     .arg(text, QString::number(ours, 'f', 2)),
-                 QStringLiteral("TStep not taken on %1 lines: the step is one setting for all "
-                                "channels (%2 kHz)")
-                     .arg(QStringLiteral("%1"), QString::number(ours, 'f', 2)));
+            note(Message(textid::kCsvStepNotTaken, {text, QString::number(ours, 'f', 2)}),
+                 Message(textid::kCsvStepLines, {QString::number(ours, 'f', 2)}));
         return true;
     }
 
@@ -313,10 +305,8 @@ private:
             *wide = false;
             return;
         }
-        note(QStringLiteral("mode \"%1\" is not available; %2 taken")
-                 .arg(escapedText(mode), m_doc.texts().TextWide),
-             QStringLiteral("Mode other than FM or NFM on %1 lines: %2 taken")
-                 .arg(QStringLiteral("%1"), m_doc.texts().TextWide));
+        note(Message(textid::kCsvModeUnknown, {escapedText(mode), m_doc.texts().TextWide}),
+             Message(textid::kCsvModeLines, {m_doc.texts().TextWide}));
     }
 
     void readSkip(const QString& skip, bool* scan) {
@@ -327,16 +317,14 @@ private:
             return;
         }
         if (skip.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0)
-            note(QStringLiteral("priority scan (Skip \"P\") is not available; channel scanned"),
-                 QStringLiteral("priority scan (Skip \"P\") is not available on %1 lines; "
-                                "channels scanned"));
+            note(Message(textid::kCsvPriorityScan), Message(textid::kCsvPriorityScanLines));
         else
-            note(
-                QStringLiteral("Skip \"%1\" is not known; channel scanned").arg(escapedText(skip)));
+            note(Message(textid::kCsvSkipUnknown, {escapedText(skip)}));
     }
 
     const ConfigDocument& m_doc;
-    CsvImportResult* m_result;
+    Result* m_result;
+    ImportReport m_report;
     double m_step;
     BandRanges m_receive;
     BandRanges m_transmit;
@@ -369,19 +357,18 @@ void enter(ConfigDocument& doc, const PlannedChannel& c) {
 CsvImportResult CsvChannelImport::importChannels(const QByteArray& csv, ConfigDocument& doc) {
     CsvImportResult result;
     const CsvReadResult read = CsvReader::read(csv);
-    if (!read.ok) {
-        result.ok = false;
-        result.error = read.error;
+    if (!read.result.ok()) {
+        result.result = read.result;
         return result;
     }
-    ImportPlan plan(doc, &result);
-    if (!plan.build(read.records)) {
-        result.report.clear();
+    ImportPlan plan(doc, &result.result);
+    if (!plan.build(read.records))
         return result;
-    }
     for (const PlannedChannel& c : plan.channels())
         enter(doc, c);
+    result.result.addNotes(plan.report().lines());
     result.channels = static_cast<int>(plan.channels().size());
+    result.refused = plan.report().refusedCount();
     return result;
 }
 
@@ -389,19 +376,17 @@ QString CsvChannelImport::defaultBand() {
     return QStringLiteral("400-470MHz");
 }
 
-QString CsvChannelImport::useDefaultBand(ConfigDocument& doc) {
+Message CsvChannelImport::useDefaultBand(ConfigDocument& doc) {
     RadioSettings& s = doc.settings();
     if (!selectedBandText(s).isEmpty())
-        return QString();
+        return Message();
     const bool band1 = s.index(Setting::Band) == 1;
     const Setting rx = band1 ? Setting::BandRx : Setting::BandRx1;
     const Setting tx = band1 ? Setting::BandTx : Setting::BandTx1;
     s.selectOrAppend(rx, defaultBand());
     if (s.currentText(tx).isEmpty())
         s.selectOrAppend(tx, defaultBand());
-    return QStringLiteral("no band was selected; band %1 set to %2")
-        .arg(band1 ? 1 : 2)
-        .arg(defaultBand());
+    return Message(textid::kCsvDefaultBandSet, {QString::number(band1 ? 1 : 2), defaultBand()});
 }
 
 } // namespace rq

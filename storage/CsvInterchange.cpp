@@ -9,24 +9,22 @@ InterchangeResult writeChannelListCsv(const ConfigDocument& doc, QByteArray* out
     CsvExportResult e = CsvChannelExport::exportChannels(doc);
     *out = e.data;
     InterchangeResult r;
-    r.notes = e.notes;
+    r.result = e.result;
     return r;
 }
 
 InterchangeResult readChannelListCsv(ConfigDocument& doc, const QByteArray& in) {
     const CsvImportResult i = CsvChannelImport::importChannels(in, doc);
     InterchangeResult r;
-    r.ok = i.ok;
-    r.message = i.error;
-    r.notes = i.reportLines();
-    r.refused = i.report.refusedCount();
+    r.result = i.result;
+    r.refused = i.refused;
     return r;
 }
 
-void prepareNewChannelListDocument(ConfigDocument& doc, QStringList* notes) {
-    const QString note = CsvChannelImport::useDefaultBand(doc);
-    if (!note.isEmpty())
-        *notes += note;
+void prepareNewChannelListDocument(ConfigDocument& doc, std::vector<Message>* notes) {
+    const Message note = CsvChannelImport::useDefaultBand(doc);
+    if (!note.isNull())
+        notes->push_back(note);
 }
 
 } // namespace rq

@@ -2,7 +2,7 @@
 
 #include "storage/InterchangeFormat.h"
 
-#include <QStringList>
+#include <vector>
 
 namespace rq {
 
@@ -12,6 +12,6 @@ namespace rq {
 InterchangeResult writeChannelListCsv(const ConfigDocument& doc, QByteArray* out);
 InterchangeResult readChannelListCsv(ConfigDocument& doc, const QByteArray& in);
 // A new document has no band to check frequencies against; it gets the radio's own range.
-void prepareNewChannelListDocument(ConfigDocument& doc, QStringList* notes);
+void prepareNewChannelListDocument(ConfigDocument& doc, std::vector<Message>* notes);
 
 } // namespace rq

@@ -1,13 +1,15 @@
 #include "storage/CsvReader.h"
 
+#include "document/TextIds.h"
+
 #include <QStringDecoder>
 
 namespace rq {
 
 namespace {
 
-QString lineError(int line, const QString& text) {
-    return QStringLiteral("line %1: %2").arg(line).arg(text);
+Message lineError(int line, int textId) {
+    return Message(textid::kCsvAtLine, {QString::number(line)}, {Message(textId)});
 }
 
 // The first line that is not valid UTF-8, or 0.
@@ -32,15 +34,14 @@ int firstInvalidLine(const QByteArray& bytes) {
 
 CsvReadResult CsvReader::read(const QByteArray& bytes) {
     CsvReadResult result;
-    const auto fail = [&](int line, const QString& text) {
-        result.ok = false;
+    const auto fail = [&](int line, int textId) {
         result.records.clear();
-        result.error = lineError(line, text);
+        result.result.fail(lineError(line, textId));
         return result;
     };
 
     if (const int bad = firstInvalidLine(bytes))
-        return fail(bad, QStringLiteral("not UTF-8 text"));
+        return fail(bad, textid::kCsvNotUtf8);
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
@@ -111,17 +112,17 @@ CsvReadResult CsvReader::read(const QByteArray& bytes) {
             break;
         case State::Unquoted:
             if (c == QLatin1Char('"'))
-                return fail(line, QStringLiteral("a quote inside an unquoted field"));
+                return fail(line, textid::kCsvQuoteInField);
             field += c;
             break;
         case State::AfterQuote:
-            return fail(line, QStringLiteral("text after the closing quote of a field"));
+            return fail(line, textid::kCsvTextAfterQuote);
         case State::Quoted:
             break;
         }
     }
     if (state == State::Quoted)
-        return fail(record.line, QStringLiteral("a quoted field is not closed"));
+        return fail(record.line, textid::kCsvQuoteNotClosed);
     if (state != State::FieldStart || !record.fields.isEmpty() || !field.isEmpty())
         endRecord();
     return result;

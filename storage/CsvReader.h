@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/Result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,9 +17,8 @@ struct CsvRecord {
 };
 
 struct CsvReadResult {
-    bool ok = true;
+    Result result; // textid::kCsvAtLine when the text is no CSV; there are no records then
     QVector<CsvRecord> records;
-    QString error; // "line N: ..." when !ok
 };
 
 // RFC 4180 reading: UTF-8 with or without a byte-order mark, CR LF, LF or a lone CR between

@@ -1,6 +1,7 @@
 #include "storage/CsvToneMapping.h"
 
 #include "document/FrequencyNormaliser.h"
+#include "document/TextIds.h"
 #include "document/ToneList.h"
 #include "storage/EscapedText.h"
 
@@ -20,19 +21,18 @@ struct SideTone {
     }
 };
 
-const QString kTransmit = QStringLiteral("transmit");
-const QString kReceive = QStringLiteral("receive");
-const QString kBoth = QStringLiteral("transmit and receive");
+const Message kTransmit(textid::kSideTransmit);
+const Message kReceive(textid::kSideReceive);
+const Message kBoth(textid::kSideBoth);
 
-SideTone fromDocument(const QString& text, const QString& textOff, const QString& side,
-                      QStringList* notes) {
+SideTone fromDocument(const QString& text, const QString& textOff, const Message& side,
+                      std::vector<Message>* notes) {
     SideTone t;
     if (text.isEmpty() || text == textOff)
         return t;
     const int index = ToneList::indexOf(text, textOff);
     if (index < 1) {
-        *notes += QStringLiteral("%1 tone \"%2\" is not in the tone list; written as no tone")
-                      .arg(side, text);
+        notes->emplace_back(textid::kToneNotInList, QStringList{text}, std::vector<Message>{side});
         return t;
     }
     if (index < ToneList::kFirstDcsNormal) {
@@ -80,14 +80,13 @@ public:
     SideReader(const CsvToneColumns& columns, CsvTonesResult* result)
         : m_columns(columns), m_result(result) {}
 
-    bool ctcss(const QString& text, const QString& column, const QString& side, SideTone* t) {
+    bool ctcss(const QString& text, const QString& column, const Message& side, SideTone* t) {
         double hz = 0;
         if (!parseDecimal(text, &hz))
             return fail(column, text);
         const QString tone = QString::number(hz, 'f', 1);
         if (!ToneList::ctcssTones().contains(tone)) {
-            note(QStringLiteral("%1 tone %2 Hz is not in the tone list; %1 tone off")
-                     .arg(side, text));
+            note(Message(textid::kCtcssNotInList, {text}, {side}));
             return true;
         }
         t->kind = SideTone::Ctcss;
@@ -95,7 +94,7 @@ public:
         return true;
     }
 
-    bool dcs(const QString& text, const QString& column, const QString& side, SideTone* t) {
+    bool dcs(const QString& text, const QString& column, const Message& side, SideTone* t) {
         bool digits = !text.isEmpty() && text.size() <= 4;
         for (QChar c : text)
             digits = digits && c.isDigit() && c.unicode() < 128;
@@ -103,8 +102,7 @@ public:
             return fail(column, text);
         const QString code = QStringLiteral("%1").arg(text.toInt(), 3, 10, QLatin1Char('0'));
         if (!ToneList::dcsCodes().contains(code)) {
-            note(QStringLiteral("%1 DCS code %2 is not in the tone list; %1 tone off")
-                     .arg(side, text));
+            note(Message(textid::kDcsNotInList, {text}, {side}));
             return true;
         }
         t->kind = SideTone::Dcs;
@@ -113,25 +111,22 @@ public:
     }
 
     // DtcsPolarity holds the transmit side's letter first, then the receive side's.
-    void polarity(int at, const QString& side, SideTone* t) {
+    void polarity(int at, const Message& side, SideTone* t) {
         if (t->kind != SideTone::Dcs)
             return;
         const QChar p =
             at < m_columns.dtcsPolarity.size() ? m_columns.dtcsPolarity.at(at).toUpper() : QChar();
         t->inverted = p == QLatin1Char('R');
         if (p != QLatin1Char('R') && p != QLatin1Char('N')) {
-            note(QStringLiteral("DtcsPolarity \"%1\" has no %2 polarity N or R; normal taken")
-                     .arg(escapedText(m_columns.dtcsPolarity), side));
+            note(Message(textid::kPolarityUnknown, {escapedText(m_columns.dtcsPolarity)}, {side}));
         }
     }
 
-    void note(const QString& text) { m_result->notes += text; }
+    void note(const Message& text) { m_result->result.addNote(text); }
 
 private:
     bool fail(const QString& column, const QString& text) {
-        m_result->ok = false;
-        m_result->error =
-            QStringLiteral("%1 \"%2\" is not a number").arg(column, escapedText(text));
+        m_result->result.fail(Message(textid::kCsvNotANumber, {column, escapedText(text)}));
         return false;
     }
 
@@ -142,7 +137,7 @@ private:
 } // namespace
 
 CsvToneColumns CsvToneMapping::toCsv(const ChannelTones& tones, const QString& textOff,
-                                     QStringList* notes) {
+                                     std::vector<Message>* notes) {
     const SideTone tx = fromDocument(tones.tx, textOff, kTransmit, notes);
     const SideTone rx = fromDocument(tones.rx, textOff, kReceive, notes);
     CsvToneColumns c;
@@ -204,8 +199,7 @@ CsvTonesResult CsvToneMapping::fromCsv(const CsvToneColumns& columns, const QStr
             return w.isEmpty() || is(w, "Tone") || is(w, "DTCS");
         };
         if (sides.size() != 2 || !known(txWord) || !known(rxWord)) {
-            read.note(QStringLiteral("CrossMode \"%1\" is not known; tones off")
-                          .arg(escapedText(columns.crossMode)));
+            read.note(Message(textid::kCrossModeUnknown, {escapedText(columns.crossMode)}));
         } else {
             if (is(txWord, "Tone"))
                 ok = read.ctcss(columns.rToneFreq, QStringLiteral("rToneFreq"), kTransmit, &tx);
@@ -217,8 +211,7 @@ CsvTonesResult CsvToneMapping::fromCsv(const CsvToneColumns& columns, const QStr
                 ok = read.dcs(columns.rxDtcsCode, QStringLiteral("RxDtcsCode"), kReceive, &rx);
         }
     } else if (!mode.isEmpty()) {
-        read.note(
-            QStringLiteral("tone mode \"%1\" is not known; tones off").arg(escapedText(mode)));
+        read.note(Message(textid::kToneModeUnknown, {escapedText(mode)}));
     }
     if (!ok)
         return result;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "document/Result.h"
+
 #include <QString>
-#include <QStringList>
+#include <vector>
 
 namespace rq {
 
@@ -25,10 +27,9 @@ struct ChannelTones {
 };
 
 struct CsvTonesResult {
-    bool ok = true;
-    QString error; // a column holding something that is not a number
+    // Fails on a column holding something that is not a number; notes the tones not taken.
+    Result result;
     ChannelTones tones;
-    QStringList notes; // tones that could not be taken
 };
 
 // Between the document's receive/transmit tone pair and the list's tone modes: "" none, "Tone"
@@ -39,7 +40,7 @@ public:
     // A tone text that is neither off nor an entry of the tone list leaves that side without a
     // tone and adds a note.
     static CsvToneColumns toCsv(const ChannelTones& tones, const QString& textOff,
-                                QStringList* notes);
+                                std::vector<Message>* notes);
     // Tones missing from the tone list, unknown modes and polarities are taken as no tone (or
     // normal polarity) with a note; only a non-number in a column the mode uses is an error.
     static CsvTonesResult fromCsv(const CsvToneColumns& columns, const QString& textOff);

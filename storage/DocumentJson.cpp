@@ -2,7 +2,9 @@
 
 #include "document/ConfigDocument.h"
 #include "document/ImportedFrequency.h"
+#include "document/TextIds.h"
 #include "storage/ChannelCells.h"
+#include "storage/CsvFrequency.h"
 #include "storage/EscapedText.h"
 #include "storage/Gbk.h"
 #include "storage/ImportReport.h"
@@ -68,8 +70,8 @@ QString jsonValue(const RadioSettings& s, const SettingDefinition& d) {
     return QString();
 }
 
-InterchangeResult failure(const QString& message) {
-    return InterchangeResult{false, message};
+InterchangeResult failure(const Message& why) {
+    return InterchangeResult{Result::failure(why)};
 }
 
 bool isInteger(const QJsonValue& v, double low, double high) {
@@ -79,35 +81,35 @@ bool isInteger(const QJsonValue& v, double low, double high) {
     return std::floor(d) == d && d >= low && d <= high;
 }
 
-// Why a text cannot go into the document, or an empty string when it can.
-QString textProblem(const QJsonValue& v, int maxBytes, bool cell) {
+// Why a text cannot go into the document, or a null message when it can.
+Message textProblem(const QJsonValue& v, int maxBytes, bool cell) {
     if (!v.isString())
-        return QStringLiteral("expected a string");
-    return storedTextProblem(v.toString(), maxBytes, cell);
+        return Message(textid::kJsonExpectedString);
+    const QString problem = storedTextProblem(v.toString(), maxBytes, cell);
+    return problem.isEmpty() ? Message() : Message(textid::kVerbatim, {problem});
 }
 
-QString settingProblem(const RadioSettings& s, const SettingDefinition& d, const QJsonValue& v) {
+Message settingProblem(const RadioSettings& s, const SettingDefinition& d, const QJsonValue& v) {
     switch (d.kind) {
     case SettingKind::List: {
         const int last = static_cast<int>(s.items(d.id).size()) - 1;
         if (!isInteger(v, -1, last))
-            return QStringLiteral("expected an integer from -1 to %1").arg(last);
-        return QString();
+            return Message(textid::kJsonExpectedIndex, {QString::number(last)});
+        return Message();
     }
     case SettingKind::Switch:
-        return v.isBool() ? QString() : QStringLiteral("expected true or false");
+        return v.isBool() ? Message() : Message(textid::kJsonExpectedSwitch);
     case SettingKind::Number:
         return isInteger(v, d.minimum, d.maximum)
-                   ? QString()
-                   : QStringLiteral("expected an integer from %1 to %2")
-                         .arg(d.minimum)
-                         .arg(d.maximum);
+                   ? Message()
+                   : Message(textid::kJsonExpectedNumber,
+                             {QString::number(d.minimum), QString::number(d.maximum)});
     case SettingKind::Text:
         return textProblem(v, d.maxLength, false);
     case SettingKind::Band:
         return textProblem(v, kBandTextBytes, false);
     }
-    return QString();
+    return Message();
 }
 
 void applySetting(RadioSettings& s, const SettingDefinition& d, const QJsonValue& v) {
@@ -140,60 +142,65 @@ const ChannelCell* cellByName(const QString& name) {
 
 InterchangeResult checkSettings(const RadioSettings& s, const QJsonValue& value) {
     if (!value.isObject())
-        return failure(QStringLiteral("\"settings\" must be an object"));
+        return failure(Message(textid::kJsonSettingsNotObject));
     const QJsonObject settings = value.toObject();
     for (auto it = settings.begin(); it != settings.end(); ++it) {
         const Setting id = settingByFileKey(it.key());
         if (id == Setting::Count)
-            return failure(
-                QStringLiteral("settings: unknown key \"%1\"").arg(escapedText(it.key())));
-        const QString problem = settingProblem(s, definition(id), it.value());
-        if (!problem.isEmpty())
-            return failure(QStringLiteral("settings \"%1\": %2").arg(it.key(), problem));
+            return failure(Message(textid::kJsonUnknownSetting, {escapedText(it.key())}));
+        const Message problem = settingProblem(s, definition(id), it.value());
+        if (!problem.isNull())
+            return failure(Message(textid::kJsonSettingProblem, {it.key()}, {problem}));
     }
     return InterchangeResult();
 }
 
 InterchangeResult checkChannels(const QJsonValue& value, QMap<int, QJsonObject>* rows) {
     if (!value.isArray())
-        return failure(QStringLiteral("\"channels\" must be an array"));
+        return failure(Message(textid::kJsonChannelsNotArray));
     const QJsonArray channels = value.toArray();
     for (int i = 0; i < channels.size(); ++i) {
-        const QString where = QStringLiteral("channels[%1]").arg(i);
+        const QString where = QString::number(i);
         if (!channels.at(i).isObject())
-            return failure(where + QStringLiteral(": expected an object"));
+            return failure(Message(textid::kJsonEntryNotObject, {where}));
         const QJsonObject entry = channels.at(i).toObject();
         const QJsonValue number = entry.value(QLatin1String("channel"));
         if (!isInteger(number, 1, kChannelCount)) {
-            QString message =
-                QStringLiteral(": \"channel\" must be a number from 1 to %1").arg(kChannelCount);
+            const QString last = QString::number(kChannelCount);
             if (number.isDouble())
-                message += QStringLiteral(", not %1").arg(number.toDouble());
-            return failure(where + message);
+                return failure(Message(textid::kJsonChannelNumberNot,
+                                       {where, last, QStringLiteral("%1").arg(number.toDouble())}));
+            return failure(Message(textid::kJsonChannelNumber, {where, last}));
         }
         const int row = number.toInt();
         if (rows->contains(row))
-            return failure(QStringLiteral("channel %1 is given twice").arg(row));
+            return failure(Message(textid::kJsonChannelTwice, {QString::number(row)}));
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             if (it.key() == QLatin1String("channel"))
                 continue;
             const ChannelCell* cell = cellByName(it.key());
             if (!cell)
-                return failure(QStringLiteral("channel %1: unknown key \"%2\"")
-                                   .arg(row)
-                                   .arg(escapedText(it.key())));
-            const QString problem = textProblem(it.value(), cell->maxBytes, true);
-            if (!problem.isEmpty())
+                return failure(Message(textid::kJsonUnknownCell,
+                                       {QString::number(row), escapedText(it.key())}));
+            const Message problem = textProblem(it.value(), cell->maxBytes, true);
+            if (!problem.isNull())
                 return failure(
-                    QStringLiteral("channel %1, \"%2\": %3").arg(row).arg(it.key(), problem));
+                    Message(textid::kJsonCellProblem, {QString::number(row), it.key()}, {problem}));
         }
         rows->insert(row, entry);
     }
     return InterchangeResult();
 }
 
-QString rangeName(const QString& range) {
-    return range.isEmpty() ? QStringLiteral("none selected") : range;
+// A frequency text the ranges were checked against, in MHz with six decimals.
+QString mhzOf(const QString& text) {
+    qint64 hz = 0;
+    CsvFrequency::parseMHz(text, &hz);
+    return CsvFrequency::formatMHz(hz);
+}
+
+Message rangeWord(const QString& range) {
+    return range.isEmpty() ? Message(textid::kNoneSelected) : Message(textid::kVerbatim, {range});
 }
 
 // The file is the document's own form, bands included, so what it holds is kept as written and
@@ -212,26 +219,24 @@ bool checkFrequencies(int row, const BandRanges& receive, const BandRanges& tran
         if (!texts.contains(name))
             continue;
         const ImportedFrequency f = importFrequency(texts.value(name), side.side, side.ranges);
+        const Message sideName(side.side == FrequencySide::Receive ? textid::kSideReceive
+                                                                   : textid::kSideTransmit);
+        const QString text = texts.value(name);
         if (f.notAFrequency) {
-            report->refuse(
-                0, row,
-                QStringLiteral("\"%1\": %2; the channel was left as it was").arg(name, f.note));
+            const Message why(textid::kFrequencyNotMHz, {text}, {sideName});
+            report->refuse(0, row, Message(textid::kJsonFrequencyRefused, {name}, {why}));
             return false;
         }
-        const QString sideName = side.side == FrequencySide::Receive ? QStringLiteral("receive")
-                                                                     : QStringLiteral("transmit");
+        const std::vector<Message> bands{rangeWord(side.ranges.band1), rangeWord(side.ranges.band2),
+                                         sideName};
         if (f.outcome == ImportedFrequency::Outcome::Refused)
             report->change(
-                0, row, QStringLiteral("\"%1\": %2; kept as written").arg(name, f.note),
-                QStringLiteral("%1 frequency outside both %1 ranges (band 1: %2, band 2: "
-                               "%3) on %4 channels; kept as written")
-                    .arg(sideName, rangeName(side.ranges.band1), rangeName(side.ranges.band2),
-                         QStringLiteral("%1")));
+                0, row,
+                Message(textid::kJsonFrequencyKept, {name},
+                        {Message(textid::kFrequencyOutsideRanges, {mhzOf(text)}, bands)}),
+                Message(textid::kJsonOutsideLines, {}, bands));
         else if (f.outcome == ImportedFrequency::Outcome::Rastered)
-            report->change(0, row,
-                           QStringLiteral("\"%1\": %2 frequency %3 MHz is not a step the radio "
-                                          "holds; kept as written")
-                               .arg(name, sideName, texts.value(name)));
+            report->change(0, row, Message(textid::kJsonOffRaster, {name, text}, {sideName}));
     }
     return true;
 }
@@ -270,35 +275,34 @@ InterchangeResult readDocumentJson(ConfigDocument& doc, const QByteArray& json) 
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
     if (parsed.isNull())
-        return failure(QStringLiteral("not valid JSON at offset %1: %2")
-                           .arg(parseError.offset)
-                           .arg(parseError.errorString()));
+        return failure(Message(textid::kJsonInvalid,
+                               {QString::number(parseError.offset), parseError.errorString()}));
     if (!parsed.isObject())
-        return failure(QStringLiteral("the JSON text must be an object"));
+        return failure(Message(textid::kJsonNotObject));
     const QJsonObject root = parsed.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
         static const QStringList known{QStringLiteral("format"), QStringLiteral("version"),
                                        QStringLiteral("settings"), QStringLiteral("channels")};
         if (!known.contains(it.key()))
-            return failure(QStringLiteral("unknown key \"%1\"").arg(escapedText(it.key())));
+            return failure(Message(textid::kJsonUnknownKey, {escapedText(it.key())}));
     }
     if (root.value(QLatin1String("format")).toString() != kFormat)
-        return failure(QStringLiteral("\"format\" must be \"%1\"").arg(kFormat));
+        return failure(Message(textid::kJsonFormat, {kFormat}));
     if (!isInteger(root.value(QLatin1String("version")), kVersion, kVersion))
-        return failure(QStringLiteral("\"version\" must be %1").arg(kVersion));
+        return failure(Message(textid::kJsonVersion, {QString::number(kVersion)}));
 
     RadioSettings& s = doc.settings();
     const QJsonValue settings = root.value(QLatin1String("settings"));
     if (!settings.isUndefined()) {
         const InterchangeResult r = checkSettings(s, settings);
-        if (!r.ok)
+        if (!r.result.ok())
             return r;
     }
     QMap<int, QJsonObject> rows;
     const QJsonValue channels = root.value(QLatin1String("channels"));
     if (!channels.isUndefined()) {
         const InterchangeResult r = checkChannels(channels, &rows);
-        if (!r.ok)
+        if (!r.result.ok())
             return r;
     }
 
@@ -326,7 +330,7 @@ InterchangeResult readDocumentJson(ConfigDocument& doc, const QByteArray& json) 
         }
     }
     InterchangeResult result;
-    result.notes = report.lines();
+    result.result.addNotes(report.lines());
     result.refused = report.refusedCount();
     return result;
 }

@@ -1,6 +1,7 @@
 #include "storage/DocumentListing.h"
 
 #include "document/ConfigDocument.h"
+#include "document/TextIds.h"
 #include "storage/ChannelCells.h"
 #include "storage/Gbk.h"
 #include "storage/SettingText.h"
@@ -62,7 +63,8 @@ QString aligned(const QVector<QStringList>& rows) {
 
 } // namespace
 
-QString documentListing(const ConfigDocument& doc) {
+QString documentListing(const ConfigDocument& doc,
+                        const std::function<QString(const Message&)>& word) {
     QVector<QStringList> settings;
     for (const SettingDefinition& d : settingDefinitions()) {
         if (d.fileKey.isEmpty())
@@ -70,7 +72,7 @@ QString documentListing(const ConfigDocument& doc) {
         QString value = settingDisplayText(doc.settings(), d.id);
         if ((d.kind == SettingKind::List || d.kind == SettingKind::Band) &&
             doc.settings().index(d.id) < 0)
-            value = QStringLiteral("(none)");
+            value = word(Message(textid::kListingNone));
         settings += QStringList{d.fileKey, shown(value)};
     }
 
@@ -88,8 +90,10 @@ QString documentListing(const ConfigDocument& doc) {
         channels += line;
     }
 
-    return QStringLiteral("Settings\n") + aligned(settings) +
-           QStringLiteral("\nChannels (%1)\n").arg(channels.size() - 1) + aligned(channels);
+    const QString count = QString::number(channels.size() - 1);
+    return word(Message(textid::kListingSettings)) + QLatin1Char('\n') + aligned(settings) +
+           QLatin1Char('\n') + word(Message(textid::kListingChannels, {count})) +
+           QLatin1Char('\n') + aligned(channels);
 }
 
 } // namespace rq

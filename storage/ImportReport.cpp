@@ -1,19 +1,20 @@
 #include "storage/ImportReport.h"
 
-#include <QHash>
+#include "document/TextIds.h"
+
 #include <algorithm>
 
 namespace rq {
 
 namespace {
 
-QString place(const ImportNote& n) {
-    QStringList parts;
+Message placed(const ImportNote& n) {
     if (n.line > 0)
-        parts += QStringLiteral("line %1").arg(n.line);
-    if (n.line > 0 || n.channel > 0)
-        parts += QStringLiteral("channel %1").arg(n.channel);
-    return parts.isEmpty() ? QString() : parts.join(QStringLiteral(", ")) + QStringLiteral(": ");
+        return Message(textid::kReportLineChannel,
+                       {QString::number(n.line), QString::number(n.channel)}, {n.text});
+    if (n.channel > 0)
+        return Message(textid::kReportChannel, {QString::number(n.channel)}, {n.text});
+    return n.text;
 }
 
 bool byChannel(const ImportNote* a, const ImportNote* b) {
@@ -22,11 +23,11 @@ bool byChannel(const ImportNote* a, const ImportNote* b) {
 
 } // namespace
 
-void ImportReport::refuse(int line, int channel, const QString& text) {
-    m_notes += ImportNote{ImportNote::Kind::Refused, line, channel, text, QString()};
+void ImportReport::refuse(int line, int channel, const Message& text) {
+    m_notes += ImportNote{ImportNote::Kind::Refused, line, channel, text, Message()};
 }
 
-void ImportReport::change(int line, int channel, const QString& text, const QString& fold) {
+void ImportReport::change(int line, int channel, const Message& text, const Message& fold) {
     m_notes += ImportNote{ImportNote::Kind::Changed, line, channel, text, fold};
 }
 
@@ -40,34 +41,47 @@ int ImportReport::refusedCount() const {
     }));
 }
 
-QStringList ImportReport::lines() const {
-    QHash<QString, int> foldCount;
-    QStringList foldOrder;
+std::vector<Message> ImportReport::lines() const {
+    // Few kinds of fold exist, so a plain search beats hashing messages.
+    std::vector<Message> folds;
+    std::vector<int> foldCount;
+    const auto countOf = [&](const Message& fold) {
+        const auto at = std::find(folds.begin(), folds.end(), fold);
+        return at == folds.end() ? 0 : foldCount.at(static_cast<size_t>(at - folds.begin()));
+    };
     for (const ImportNote& n : m_notes) {
-        if (n.fold.isEmpty())
+        if (n.fold.isNull())
             continue;
-        if (foldCount[n.fold]++ == 0)
-            foldOrder += n.fold;
+        const auto at = std::find(folds.begin(), folds.end(), n.fold);
+        if (at == folds.end()) {
+            folds.push_back(n.fold);
+            foldCount.push_back(1);
+        } else {
+            ++foldCount[static_cast<size_t>(at - folds.begin())];
+        }
     }
     QVector<const ImportNote*> refused;
     QVector<const ImportNote*> changed;
     for (const ImportNote& n : m_notes) {
         if (n.kind == ImportNote::Kind::Refused)
             refused += &n;
-        else if (n.fold.isEmpty() || foldCount.value(n.fold) < 2)
+        else if (n.fold.isNull() || countOf(n.fold) < 2)
             changed += &n;
     }
     std::stable_sort(refused.begin(), refused.end(), byChannel);
     std::stable_sort(changed.begin(), changed.end(), byChannel);
 
-    QStringList out;
+    std::vector<Message> out;
     for (const ImportNote* n : refused)
-        out += QStringLiteral("refused: ") + place(*n) + n->text;
+        out.emplace_back(textid::kReportRefused, QStringList(), std::vector<Message>{placed(*n)});
     for (const ImportNote* n : changed)
-        out += place(*n) + n->text;
-    for (const QString& fold : foldOrder) {
-        if (foldCount.value(fold) > 1)
-            out += fold.arg(foldCount.value(fold));
+        out.push_back(placed(*n));
+    for (size_t i = 0; i < folds.size(); ++i) {
+        if (foldCount.at(i) < 2)
+            continue;
+        Message line = folds.at(i);
+        line.args.prepend(QString::number(foldCount.at(i)));
+        out.push_back(line);
     }
     return out;
 }

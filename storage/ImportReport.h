@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "document/Result.h"
+
 #include <QVector>
+#include <vector>
 
 namespace rq {
 
@@ -13,10 +14,10 @@ struct ImportNote {
     Kind kind = Kind::Changed;
     int line = 0;
     int channel = 0;
-    QString text;
-    // Notes with the same non-empty `fold` that occur more than once become one line: this text
-    // with the number of lines in place of %1.
-    QString fold;
+    Message text;
+    // Notes with the same non-null `fold` that occur more than once become one line: this
+    // message with the number of lines as its first argument (%1), before its own.
+    Message fold;
 };
 
 // What an import did that the user should read, in the order a person reads it: the channels
@@ -24,15 +25,16 @@ struct ImportNote {
 // that repeats, so a list of thirty repeaters does not bury the line that matters.
 class ImportReport {
 public:
-    void refuse(int line, int channel, const QString& text);
-    void change(int line, int channel, const QString& text, const QString& fold = QString());
+    void refuse(int line, int channel, const Message& text);
+    void change(int line, int channel, const Message& text, const Message& fold = Message());
     void append(const ImportReport& other);
     void clear() { m_notes.clear(); }
 
     bool isEmpty() const { return m_notes.isEmpty(); }
     int refusedCount() const;
     const QVector<ImportNote>& notes() const { return m_notes; }
-    QStringList lines() const;
+    // A refused line is a textid::kReportRefused message around its place and text.
+    std::vector<Message> lines() const;
 
 private:
     QVector<ImportNote> m_notes;

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "document/Result.h"
+
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <QVector>
+#include <vector>
 
 namespace rq {
 
 class ConfigDocument;
 
 struct InterchangeResult {
-    bool ok = true;
-    QString message; // names the key, channel or place at fault when !ok
-    // Values a form could not carry or had to change, one report line each.
-    QStringList notes = {};
+    // A failure names the key, channel or place at fault. The notes are the values a form could
+    // not carry or had to change, one report line each.
+    Result result;
     // Channels left out; the rest was still read in.
     int refused = 0;
 };
@@ -26,7 +27,7 @@ struct InterchangeFormat {
     InterchangeResult (*write)(const ConfigDocument& doc, QByteArray* out);
     InterchangeResult (*read)(ConfigDocument& doc, const QByteArray& in);
     // Run on a new document before a read, for forms that need more than start values.
-    void (*prepareNew)(ConfigDocument& doc, QStringList* notes) = nullptr;
+    void (*prepareNew)(ConfigDocument& doc, std::vector<Message>* notes) = nullptr;
 };
 
 // Every form, the default (JSON) first.

@@ -4,6 +4,7 @@
 #include "document/FrequencyNormaliser.h"
 #include "document/TextIds.h"
 #include "document/ToneList.h"
+#include "storage/ChannelCells.h"
 #include "ui/AutoFill.h"
 #include "ui/ChannelEditing.h"
 #include "ui/ChannelFrequencyEdit.h"
@@ -36,7 +37,8 @@ using Ch = ChannelTable;
 
 namespace {
 
-constexpr int kAliasBytes = 6;
+// The alias cell's limit, as the file and the imports keep it.
+const int kAliasBytes = channelCellAt(false, ChannelTable::Alias)->maxBytes;
 constexpr int kFrequencyChars = 9;
 constexpr int kToneListRows = 15;
 const QSize kFrequencyEditorSize(72, 18);

@@ -1,5 +1,8 @@
 #include "ui/ImportReportDialog.h"
 
+#include "document/ConfigDocument.h"
+#include "document/TextIds.h"
+
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,17 +38,35 @@ ImportReportDialog::ImportReportDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void ImportReportDialog::report(const QString& title, const QStringList& lines) {
+    QVector<bool> refused;
+    for (const QString& line : lines)
+        refused += line.startsWith(QLatin1String("refused: "));
+    present(title, lines, refused);
+}
+
+void ImportReportDialog::report(const QString& title, const std::vector<Message>& lines,
+                                const ConfigDocument& doc) {
+    QStringList words;
+    QVector<bool> refused;
+    for (const Message& line : lines) {
+        words += doc.word(line);
+        refused += line.id == textid::kReportRefused;
+    }
+    present(title, words, refused);
+}
+
+void ImportReportDialog::present(const QString& title, const QStringList& lines,
+                                 const QVector<bool>& refused) {
     setWindowTitle(title);
     m_text->clear();
     // What was refused is what the user must act on: it comes first and stands out.
-    QTextCharFormat refused;
-    refused.setFontWeight(QFont::Bold);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
     QTextCursor cursor(m_text->document());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
             cursor.insertBlock();
-        const bool isRefusal = lines.at(i).startsWith(QLatin1String("refused: "));
-        cursor.insertText(lines.at(i), isRefusal ? refused : QTextCharFormat());
+        cursor.insertText(lines.at(i), refused.value(i) ? bold : QTextCharFormat());
     }
     m_text->moveCursor(QTextCursor::Start);
     if (testShown) {

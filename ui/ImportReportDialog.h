@@ -1,12 +1,18 @@
 #pragma once
 
+#include "document/Result.h"
+
 #include <QDialog>
 #include <QStringList>
+#include <QVector>
 #include <functional>
+#include <vector>
 
 class QPlainTextEdit;
 
 namespace rq {
+
+class ConfigDocument;
 
 // The lines an import or export leaves for the user to read: values the list could not carry
 // or that were changed on the way. Read-only and scrollable, since a list may give many.
@@ -18,6 +24,8 @@ public:
     // Shows the lines modally under the title, in the order given, refusals in bold; returns
     // when the user closes the dialog.
     void report(const QString& title, const QStringList& lines);
+    // The same for a report kept as messages, worded in the document's current language.
+    void report(const QString& title, const std::vector<Message>& lines, const ConfigDocument& doc);
 
     QStringList lines() const;
 
@@ -25,6 +33,8 @@ public:
     static std::function<void(const ImportReportDialog&)> testShown;
 
 private:
+    void present(const QString& title, const QStringList& lines, const QVector<bool>& refused);
+
     QPlainTextEdit* m_text;
 };
 

@@ -673,16 +673,16 @@ void MainWindow::importCsv() {
         return;
     CsvFileResult result;
     m_history->runAsOneStep([&] { result = CsvChannelFile::importFile(path, m_document); });
-    if (!result.ok) {
-        notifyError(result.error);
+    if (!result.result.ok()) {
+        notifyError(m_document.word(result.result.error()));
         return;
     }
     m_hosted->channelsRead();
-    const QString summary = result.refused > 0
-                                ? m_document.text(textid::kImportRefusedSummary)
-                                      .arg(result.channels)
-                                      .arg(result.refused)
-                                : QStringLiteral("Channels imported: %1").arg(result.channels);
+    const Message summary =
+        result.refused > 0
+            ? Message(textid::kImportRefusedSummary,
+                      {QString::number(result.channels), QString::number(result.refused)})
+            : Message(textid::kChannelsImported, {QString::number(result.channels)});
     showReport(caption, summary, result);
 }
 
@@ -695,20 +695,23 @@ void MainWindow::exportCsv() {
     if (path.isEmpty())
         return;
     const CsvFileResult result = CsvChannelFile::exportFile(m_document, path);
-    if (!result.ok) {
-        notifyError(result.error);
+    if (!result.result.ok()) {
+        notifyError(m_document.word(result.result.error()));
         return;
     }
-    showReport(caption, QStringLiteral("Channels written: %1").arg(result.channels), result);
+    showReport(caption, Message(textid::kChannelsWritten, {QString::number(result.channels)}),
+               result);
 }
 
 // Quiet when every channel went through as it was; the report is there for what did not, and
 // for a list that carried no channel at all.
-void MainWindow::showReport(const QString& caption, const QString& summary,
+void MainWindow::showReport(const QString& caption, const Message& summary,
                             const CsvFileResult& result) {
-    if (result.notes.isEmpty() && result.channels > 0)
+    if (result.result.notes().empty() && result.channels > 0)
         return;
-    m_report->report(caption, QStringList{summary} + result.notes);
+    std::vector<Message> lines{summary};
+    lines.insert(lines.end(), result.result.notes().begin(), result.result.notes().end());
+    m_report->report(caption, lines, m_document);
 }
 
 QString MainWindow::commandCaption(const QString& actionName) const {

@@ -125,7 +125,7 @@ private:
     void rememberRecentFile(const QString& path);
     void rebuildRecentMenu();
     void retitleHistoryItems();
-    void showReport(const QString& caption, const QString& summary, const CsvFileResult& result);
+    void showReport(const QString& caption, const Message& summary, const CsvFileResult& result);
     void check(const QString& actionName);
     void notifyError(const QString& prompt);
 

@@ -4,6 +4,7 @@
 #include "document/FrequencyNormaliser.h"
 #include "document/KeyFilters.h"
 #include "document/ToneList.h"
+#include "storage/ChannelCells.h"
 #include "ui/ChannelEditing.h"
 #include "ui/ChannelFrequencyEdit.h"
 #include "ui/FilteredLineEdit.h"
@@ -25,7 +26,8 @@ using Ex = ChannelExtraTable;
 
 namespace {
 
-constexpr int kAliasBytes = 6;
+// The alias cell's limit, as the file and the imports keep it.
+const int kAliasBytes = channelCellAt(false, ChannelTable::Alias)->maxBytes;
 
 // Slot words, or the design words while no language has been applied.
 QString word(const QString& slot, const char16_t* design) {

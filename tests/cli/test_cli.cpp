@@ -1,6 +1,8 @@
 #include "../storage/SampleDocument.h"
 
 #include "document/ConfigDocument.h"
+#include "document/LanguageTable.h"
+#include "document/TextIds.h"
 #include "storage/ConfigurationFile.h"
 #include "storage/Gbk.h"
 
@@ -85,6 +87,8 @@ private slots:
     void exportThenImportGivesTheSameFile_data();
     void exportThenImportGivesTheSameFile();
     void showListsSettingsAndChannels();
+    void showHeadingsFollowTheLanguage_data();
+    void showHeadingsFollowTheLanguage();
     void showCutsALongCellTheExportKeeps();
     void importKeepsStartValuesAndWritesTheChosenLanguage();
     void jsonFrequenciesKeptOrRefused();
@@ -162,6 +166,31 @@ void TestCli::showListsSettingsAndChannels() {
     while (next < first.size() && first.at(next) == QLatin1Char(' '))
         ++next;
     QCOMPARE(gbkLength(first.left(next)), header.indexOf(QStringLiteral("TailElim")));
+}
+
+void TestCli::showHeadingsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"english", "chinese", "taiwan"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestCli::showHeadingsFollowTheLanguage() {
+    QFETCH(QString, language);
+    const auto table = LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), language);
+    QVERIFY(table);
+    QTemporaryDir dir;
+    const Run show = cli(dir, {QStringLiteral("--language"), language, QStringLiteral("show"),
+                               saveSample(dir, language)});
+    QCOMPARE(show.exitCode, 0);
+    const QString text = QString::fromUtf8(show.out);
+    QVERIFY2(text.startsWith(table->text(textid::kListingSettings) + QLatin1Char('\n')),
+             qPrintable(text.left(80)));
+    QVERIFY(text.contains(
+        QStringLiteral("\n  Group            %1\n").arg(table->text(textid::kListingNone))));
+    QVERIFY(text.contains(
+        QLatin1Char('\n') +
+        table->text(textid::kListingChannels).replace(QStringLiteral("%1"), QStringLiteral("199")) +
+        QLatin1Char('\n')));
 }
 
 // A cell of 1 MB: the listing shows its start and stays small and quick; the export keeps it.

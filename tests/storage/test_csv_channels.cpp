@@ -1,6 +1,7 @@
 #include "document/ConfigDocument.h"
 #include "document/FrequencyNormaliser.h"
 #include "document/LanguageTable.h"
+#include "document/TextIds.h"
 #include "document/ToneList.h"
 #include "storage/CsvChannelExport.h"
 #include "storage/CsvChannelImport.h"
@@ -11,6 +12,8 @@
 #include <memory>
 
 using namespace rq;
+
+Q_DECLARE_METATYPE(rq::Message)
 using Ch = ChannelTable;
 using Ex = ChannelExtraTable;
 
@@ -68,8 +71,23 @@ QByteArray csv(const QStringList& records) {
         .toUtf8();
 }
 
+QString english(const Message& m) {
+    return wordMessage(m, [](int id) { return LanguageTable::builtinEnglish().text(id); });
+}
+
+QStringList english(const std::vector<Message>& messages) {
+    QStringList out;
+    for (const Message& m : messages)
+        out += english(m);
+    return out;
+}
+
 QString notesOf(const CsvImportResult& r) {
-    return r.reportLines().join(QLatin1Char('\n'));
+    return english(r.result.notes()).join(QLatin1Char('\n'));
+}
+
+QString errorOf(const CsvImportResult& r) {
+    return english(r.result.error());
 }
 
 // Every data cell of both tables, to prove that a failed import changed nothing.
@@ -116,6 +134,9 @@ private slots:
     void exportedRecord();
     void exportNotesWhatItCannotCarry();
     void roundTrip();
+    void everyTextInEveryLanguage();
+    void reportInTheDocumentsLanguage_data();
+    void reportInTheDocumentsLanguage();
 };
 
 // Tone columns as a list writes them: Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity,
@@ -190,8 +211,8 @@ void TestCsvChannels::toneModes() {
                                    .arg(t[0], t[1], t[2], t[3], t[4], t[5], t[6]));
     auto doc = newDocument();
     const CsvImportResult r = CsvChannelImport::importChannels(csv({row}), *doc);
-    QVERIFY2(r.ok, qPrintable(r.error));
-    QVERIFY2(r.report.isEmpty(), qPrintable(notesOf(r)));
+    QVERIFY2(r.result.ok(), qPrintable(errorOf(r)));
+    QVERIFY2(r.result.notes().empty(), qPrintable(notesOf(r)));
     QCOMPARE(doc->channels().text(1, Ch::RxTone), rx);
     QCOMPARE(doc->channels().text(1, Ch::TxTone), tx);
     QCOMPARE(doc->extras().text(1, Ex::RxCode), QString::number(ToneList::indexOf(rx, kOff)));
@@ -256,13 +277,13 @@ void TestCsvChannels::tonesNotTaken() {
     QFETCH(QString, note);
     auto doc = newDocument();
     const CsvImportResult r = CsvChannelImport::importChannels(csv({record(changes)}), *doc);
-    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY2(r.result.ok(), qPrintable(errorOf(r)));
     QCOMPARE(doc->channels().text(1, Ch::RxTone), rx);
     QCOMPARE(doc->channels().text(1, Ch::TxTone), tx);
     if (note.isEmpty()) {
-        QVERIFY2(r.report.isEmpty(), qPrintable(notesOf(r)));
+        QVERIFY2(r.result.notes().empty(), qPrintable(notesOf(r)));
     } else {
-        QCOMPARE(r.report.notes().size(), 1);
+        QCOMPARE(r.result.notes().size(), size_t(1));
         QVERIFY2(notesOf(r).contains(note), qPrintable(notesOf(r)));
     }
 }
@@ -347,7 +368,7 @@ void TestCsvChannels::channelValues() {
     QFETCH(QString, note);
     auto doc = newDocument();
     const CsvImportResult r = CsvChannelImport::importChannels(csv({record(changes)}), *doc);
-    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY2(r.result.ok(), qPrintable(errorOf(r)));
     QCOMPARE(r.channels, 1);
     const ChannelTable& ch = doc->channels();
     const QStringList got{ch.text(1, Ch::RxFreq),  ch.text(1, Ch::TxFreq),
@@ -355,9 +376,9 @@ void TestCsvChannels::channelValues() {
                           ch.text(1, Ch::ScanAdd), ch.text(1, Ch::Alias)};
     QCOMPARE(got.join(QLatin1Char('|')), cells);
     if (note.isEmpty()) {
-        QVERIFY2(r.report.isEmpty(), qPrintable(notesOf(r)));
+        QVERIFY2(r.result.notes().empty(), qPrintable(notesOf(r)));
     } else {
-        QCOMPARE(r.report.notes().size(), 1);
+        QCOMPARE(r.result.notes().size(), size_t(1));
         QVERIFY2(notesOf(r).contains(note), qPrintable(notesOf(r)));
     }
     // What the list cannot say is the new-channel default.
@@ -391,7 +412,7 @@ void TestCsvChannels::otherFileShapes() {
     QFETCH(QString, alias);
     auto doc = newDocument();
     const CsvImportResult r = CsvChannelImport::importChannels(file, *doc);
-    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY2(r.result.ok(), qPrintable(errorOf(r)));
     QCOMPARE(r.channels, 1);
     const ChannelTable& ch = doc->channels();
     QCOMPARE(ch.text(channel, Ch::RxFreq), rxFreq);
@@ -413,14 +434,14 @@ void TestCsvChannels::locations() {
         csv({record("Location=0"), record("Location=200"), record("Location=5;Name=FIRST"),
              record("Location=5;Name=SECOND;Frequency=430.000000")}),
         *doc);
-    QVERIFY2(r.ok, qPrintable(r.error));
-    QCOMPARE(r.reportLines(),
+    QVERIFY2(r.result.ok(), qPrintable(errorOf(r)));
+    QCOMPARE(english(r.result.notes()),
              list({"refused: line 2, channel 0: location 0 is no channel (channels are 1-199); "
                    "line not imported",
                    "refused: line 3, channel 200: location 200 is no channel (channels are "
                    "1-199); line not imported",
                    "line 5, channel 5: replaces the channel of line 4"}));
-    QCOMPARE(r.report.refusedCount(), 2);
+    QCOMPARE(r.refused, 2);
     QCOMPARE(r.channels, 1);
     QCOMPARE(doc->channels().text(5, Ch::Alias), QStringLiteral("SECOND"));
     QCOMPARE(doc->channels().text(5, Ch::RxFreq), QStringLiteral("430.00000"));
@@ -535,7 +556,7 @@ void TestCsvChannels::dualBandLists() {
     const QByteArray file =
         "Location,Name,Frequency,Duplex,Offset,TStep\n" + records.toUtf8() + "\n";
     const CsvImportResult r = CsvChannelImport::importChannels(file, *doc);
-    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY2(r.result.ok(), qPrintable(errorOf(r)));
     QStringList got;
     const ChannelTable& ch = doc->channels();
     for (int row = 1; row <= kChannelCount; ++row) {
@@ -547,7 +568,7 @@ void TestCsvChannels::dualBandLists() {
     }
     QCOMPARE(got.join(QLatin1Char('\n')), rows);
     QCOMPARE(notesOf(r), report);
-    QCOMPARE(r.report.refusedCount(), static_cast<int>(report.count(QStringLiteral("refused:"))));
+    QCOMPARE(r.refused, static_cast<int>(report.count(QStringLiteral("refused:"))));
 }
 
 void TestCsvChannels::malformed_data() {
@@ -594,9 +615,9 @@ void TestCsvChannels::malformed() {
     doc->FillNewChannel(3);
     const QStringList before = allCells(*doc);
     const CsvImportResult r = CsvChannelImport::importChannels(file, *doc);
-    QVERIFY(!r.ok);
-    QCOMPARE(r.error, error);
-    QVERIFY(r.report.isEmpty());
+    QVERIFY(!r.result.ok());
+    QCOMPARE(errorOf(r), error);
+    QVERIFY(r.result.notes().empty());
     QCOMPARE(allCells(*doc), before);
 }
 
@@ -605,24 +626,25 @@ void TestCsvChannels::noBandSelected() {
     const QStringList before = allCells(doc);
     const QByteArray file = csv({record("Location=4")});
     const CsvImportResult r = CsvChannelImport::importChannels(file, doc);
-    QVERIFY(!r.ok);
-    QCOMPARE(r.error, QStringLiteral("line 2: no band is selected to check the receive frequency "
-                                     "438.125000 MHz against; select a band first"));
+    QVERIFY(!r.result.ok());
+    QCOMPARE(errorOf(r),
+             QStringLiteral("line 2: no band is selected to check the receive frequency "
+                            "438.125000 MHz against; select a band first"));
     QCOMPARE(allCells(doc), before);
 
     // A new document gets the radio's own range, once.
-    QCOMPARE(CsvChannelImport::useDefaultBand(doc),
+    QCOMPARE(english(CsvChannelImport::useDefaultBand(doc)),
              QStringLiteral("no band was selected; band 1 set to 400-470MHz"));
     QCOMPARE(doc.settings().currentText(Setting::BandRx), QStringLiteral("400-470MHz"));
     QCOMPARE(doc.settings().currentText(Setting::BandTx), QStringLiteral("400-470MHz"));
-    QVERIFY(CsvChannelImport::useDefaultBand(doc).isEmpty());
-    QVERIFY(CsvChannelImport::importChannels(file, doc).ok);
+    QVERIFY(CsvChannelImport::useDefaultBand(doc).isNull());
+    QVERIFY(CsvChannelImport::importChannels(file, doc).result.ok());
     QCOMPARE(doc.channels().text(4, Ch::RxFreq), QStringLiteral("438.12500"));
 
     // A chosen band is never replaced.
     auto chosen = newDocument();
     chosen->settings().selectOrAppend(Setting::BandRx, QStringLiteral("430-440MHz"));
-    QVERIFY(CsvChannelImport::useDefaultBand(*chosen).isEmpty());
+    QVERIFY(CsvChannelImport::useDefaultBand(*chosen).isNull());
     QCOMPARE(selectedBandText(chosen->settings()), QStringLiteral("430-440MHz"));
 }
 
@@ -644,7 +666,8 @@ void TestCsvChannels::exportedRecord() {
 
     const CsvExportResult e = CsvChannelExport::exportChannels(*doc);
     QCOMPARE(e.channels, 2);
-    QVERIFY2(e.notes.isEmpty(), qPrintable(e.notes.join(QLatin1Char('\n'))));
+    QVERIFY2(e.result.notes().empty(),
+             qPrintable(english(e.result.notes()).join(QLatin1Char('\n'))));
     QCOMPARE(QString::fromUtf8(e.data),
              kHeader + QStringLiteral("\r\n"
                                       "5,XTONE,446.006250,,0.000000,Cross,67.0,88.5,023,NN,754,"
@@ -664,11 +687,12 @@ void TestCsvChannels::exportNotesWhatItCannotCarry() {
     doc->extras().setText(2, Ex::VoiceMode, QStringLiteral("Comp"));
 
     const CsvExportResult e = CsvChannelExport::exportChannels(*doc);
-    QCOMPARE(e.notes, list({"channel 2: no transmit frequency; written as transmit off",
-                            "channel 2: receive tone \"67.1\" is not in the tone list; written as "
-                            "no tone",
-                            "channel 2: DTMF \"ON\" has no column; not written",
-                            "channel 2: voice mode \"Comp\" has no column; not written"}));
+    QCOMPARE(english(e.result.notes()),
+             list({"channel 2: no transmit frequency; written as transmit off",
+                   "channel 2: receive tone \"67.1\" is not in the tone list; written as "
+                   "no tone",
+                   "channel 2: DTMF \"ON\" has no column; not written",
+                   "channel 2: voice mode \"Comp\" has no column; not written"}));
     const QStringList f = exportedFields(*doc, 2);
     QCOMPARE(f.value(3), QStringLiteral("off"));
     QCOMPARE(f.value(5), QString());
@@ -714,16 +738,107 @@ void TestCsvChannels::roundTrip() {
     doc->FillNewChannel(kChannelCount);
 
     const CsvExportResult first = CsvChannelExport::exportChannels(*doc);
-    QVERIFY2(first.notes.isEmpty(), qPrintable(first.notes.join(QLatin1Char('\n'))));
+    QVERIFY2(first.result.notes().empty(),
+             qPrintable(english(first.result.notes()).join(QLatin1Char('\n'))));
     QCOMPARE(first.channels, row + 1);
 
     auto back = newDocument();
     const CsvImportResult r = CsvChannelImport::importChannels(first.data, *back);
-    QVERIFY2(r.ok, qPrintable(r.error));
-    QVERIFY2(r.report.isEmpty(), qPrintable(notesOf(r)));
+    QVERIFY2(r.result.ok(), qPrintable(errorOf(r)));
+    QVERIFY2(r.result.notes().empty(), qPrintable(notesOf(r)));
     QCOMPARE(r.channels, row + 1);
     QCOMPARE(allCells(*back), allCells(*doc));
     QCOMPARE(CsvChannelExport::exportChannels(*back).data, first.data);
+}
+
+// The texts of the lists and forms exist in the three tables and take the same arguments there,
+// so that no language drops a line number or a value.
+void TestCsvChannels::everyTextInEveryLanguage() {
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    const auto placeholders = [](const QString& text) {
+        QStringList found;
+        for (const QRegularExpressionMatch& m : placeholder.globalMatch(text))
+            found += m.captured();
+        found.sort();
+        found.removeDuplicates();
+        return found;
+    };
+    const auto english =
+        LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), QStringLiteral("english"));
+    QVERIFY(english);
+    for (const char* base : {"english", "chinese", "taiwan"}) {
+        const auto table =
+            LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), QString::fromLatin1(base));
+        QVERIFY(table);
+        for (int id = textid::kCsvAtLine; id <= textid::kListingNone; ++id) {
+            const QString where = QStringLiteral("%1 %2").arg(QString::fromLatin1(base)).arg(id);
+            QVERIFY2(table->contains(id) && !table->text(id).isEmpty(), qPrintable(where));
+            QVERIFY2(placeholders(table->text(id)) == placeholders(english->text(id)),
+                     qPrintable(where + QStringLiteral(": ") + table->text(id)));
+        }
+    }
+}
+
+void TestCsvChannels::reportInTheDocumentsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<Message>("expected"); // the note, or the error
+    const auto at = [](const Message& text) {
+        return Message(textid::kReportLineChannel, {QStringLiteral("2"), QStringLiteral("1")},
+                       {text});
+    };
+    const auto line = [](const Message& text) {
+        return Message(textid::kCsvAtLine, {QStringLiteral("2")}, {text});
+    };
+    const struct {
+        const char* name;
+        const char* changes;
+        bool fails;
+        Message expected;
+    } cases[] = {
+        {"tone not listed", "Tone=TSQL;cToneFreq=60.0", false,
+         at(Message(textid::kCtcssNotInList, {QStringLiteral("60.0")},
+                    {Message(textid::kSideBoth)}))},
+        {"column not kept", "Comment=club", false,
+         at(Message(textid::kCsvNotKept, {QStringLiteral("Comment"), QStringLiteral("club")}))},
+        {"alias cut", "Name=ABCDEFGH", false,
+         at(Message(textid::kCsvNameStored, {QStringLiteral("ABCDEFGH"), QStringLiteral("ABCDEF")},
+                    {Message(textid::kCsvAliasCut, {QStringLiteral("6")})}))},
+        {"power not a number", "Power=lots", true,
+         line(Message(textid::kCsvNotANumber, {QStringLiteral("Power"), QStringLiteral("lots")}))},
+        {"location not whole", "Location=x", true,
+         line(Message(textid::kCsvLocationNotWhole, {QStringLiteral("x")}))},
+    };
+    for (const char* language : {"english", "chinese", "taiwan"}) {
+        for (const auto& c : cases)
+            QTest::addRow("%s, %s", language, c.name)
+                << QString::fromLatin1(language) << QString::fromUtf8(c.changes) << c.fails
+                << c.expected;
+    }
+}
+
+// A note and an error as a document in that language words them: the table's text with the
+// line, channel and values filled in.
+void TestCsvChannels::reportInTheDocumentsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, changes);
+    QFETCH(bool, fails);
+    QFETCH(Message, expected);
+    const auto table = LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), language);
+    QVERIFY(table);
+    auto doc = newDocument();
+    doc->applyLanguage(*table);
+    const CsvImportResult r = CsvChannelImport::importChannels(csv({record(changes)}), *doc);
+    const QString want = wordMessage(expected, [&](int id) { return table->text(id); });
+    if (fails) {
+        QVERIFY(!r.result.ok());
+        QCOMPARE(doc->word(r.result.error()), want);
+    } else {
+        QVERIFY2(r.result.ok(), qPrintable(errorOf(r)));
+        QCOMPARE(r.result.notes().size(), size_t(1));
+        QCOMPARE(doc->word(r.result.notes().front()), want);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCsvChannels)

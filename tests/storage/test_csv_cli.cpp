@@ -1,6 +1,8 @@
 #include "SampleDocument.h"
 
 #include "document/ConfigDocument.h"
+#include "document/LanguageTable.h"
+#include "document/TextIds.h"
 #include "storage/ConfigurationFile.h"
 #include "storage/CsvChannelImport.h"
 
@@ -53,6 +55,17 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         qFatal("cannot write %s", qPrintable(path));
 }
 
+LanguageTable table(const QString& language) {
+    const auto t = LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), language);
+    if (!t)
+        qFatal("no %s table", qPrintable(language));
+    return *t;
+}
+
+QString worded(const LanguageTable& t, const Message& m) {
+    return wordMessage(m, [&](int id) { return t.text(id); });
+}
+
 } // namespace
 
 class TestCsvCli : public QObject {
@@ -62,6 +75,8 @@ private slots:
     void importIntoKeepsTheBase();
     void malformedWritesNothing_data();
     void malformedWritesNothing();
+    void languageWordsReportAndErrors_data();
+    void languageWordsReportAndErrors();
 };
 
 void TestCsvCli::planComesBackUnchanged() {
@@ -109,7 +124,7 @@ void TestCsvCli::importIntoKeepsTheBase() {
     ConfigDocument expected;
     QVERIFY(sample::applyLanguage(expected, QStringLiteral("english")));
     QVERIFY(LoadConfiguration(expected, basePath).ok());
-    QVERIFY(CsvChannelImport::importChannels(csv, expected).ok);
+    QVERIFY(CsvChannelImport::importChannels(csv, expected).result.ok());
     ConfigDocument written;
     QVERIFY(sample::applyLanguage(written, QStringLiteral("english")));
     QVERIFY(LoadConfiguration(written, out).ok());
@@ -152,6 +167,74 @@ void TestCsvCli::malformedWritesNothing() {
     }
     QCOMPARE(readAll(out), QByteArray("previous"));
     QVERIFY(!QFile::exists(absent));
+}
+
+void TestCsvCli::languageWordsReportAndErrors_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"english", "chinese", "taiwan"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The import and export reports and an import's error come in the --language given.
+void TestCsvCli::languageWordsReportAndErrors() {
+    QFETCH(QString, language);
+    const LanguageTable words = table(language);
+    QTemporaryDir dir;
+    const QString lang = QStringLiteral("--language");
+    const QString in = dir.filePath(QStringLiteral("in.csv"));
+    const QString q42 = dir.filePath(QStringLiteral("out.q42"));
+    writeFile(in, "Location,Frequency,Skip\n2,438.500000,P\n3,500.000000,\n");
+
+    const Run imported =
+        cli({lang, language, QStringLiteral("import"), in, QStringLiteral("-o"), q42});
+    QCOMPARE(imported.exitCode, 1);
+    const auto at = [](int line, int channel, const Message& text) {
+        return Message(textid::kReportLineChannel,
+                       {QString::number(line), QString::number(channel)}, {text});
+    };
+    const QString band = QStringLiteral("400-470MHz");
+    const Message lines[] = {
+        Message(textid::kReportRefused, {},
+                {at(3, 3,
+                    Message(textid::kCsvChannelLeft, {},
+                            {Message(
+                                textid::kFrequencyOutsideRanges, {QStringLiteral("500.000000")},
+                                {Message(textid::kVerbatim, {band}), Message(textid::kNoneSelected),
+                                 Message(textid::kSideReceive)})}))}),
+        at(2, 2, Message(textid::kCsvPriorityScan)),
+        Message(textid::kCsvDefaultBandSet, {QStringLiteral("1"), band}),
+    };
+    QString expected;
+    for (const Message& line : lines)
+        expected += in + QStringLiteral(": ") + worded(words, line) + QLatin1Char('\n');
+    QCOMPARE(imported.err, expected);
+
+    // The channel the list gave has DTMF on by the radio's word of that language.
+    ConfigDocument doc;
+    QVERIFY(sample::applyLanguage(doc, language));
+    QVERIFY(LoadConfiguration(doc, q42).ok());
+    doc.channels().setText(2, ChannelTable::Dtmf, doc.texts().TextOn);
+    QVERIFY(SaveConfiguration(doc, q42).ok());
+    const Run exported = cli({lang, language, QStringLiteral("export"), q42,
+                              QStringLiteral("--format"), QStringLiteral("csv"),
+                              QStringLiteral("-o"), dir.filePath(QStringLiteral("back.csv"))});
+    QCOMPARE(exported.exitCode, 0);
+    QCOMPARE(exported.err,
+             q42 + QStringLiteral(": ") +
+                 worded(words, Message(textid::kReportChannel, {QStringLiteral("2")},
+                                       {Message(textid::kExportNoColumn, {doc.texts().TextOn},
+                                                {Message(textid::kAttributeDtmf)})})) +
+                 QLatin1Char('\n'));
+
+    writeFile(in, "Location,Name\n1,A\n");
+    const Run failed =
+        cli({lang, language, QStringLiteral("import"), in, QStringLiteral("-o"), q42});
+    QCOMPARE(failed.exitCode, 1);
+    QCOMPARE(failed.err,
+             QStringLiteral("rq7200s-cli: %1: %2\n")
+                 .arg(in, worded(words, Message(textid::kCsvAtLine, {QStringLiteral("1")},
+                                                {Message(textid::kCsvNoColumn,
+                                                         {QStringLiteral("Frequency")})}))));
 }
 
 QTEST_GUILESS_MAIN(TestCsvCli)

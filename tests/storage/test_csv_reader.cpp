@@ -1,3 +1,4 @@
+#include "document/LanguageTable.h"
 #include "storage/CsvReader.h"
 #include "storage/CsvWriter.h"
 
@@ -9,6 +10,10 @@ using Records = QList<QStringList>;
 using Lines = QList<int>;
 
 namespace {
+
+QString english(const Message& m) {
+    return wordMessage(m, [](int id) { return LanguageTable::builtinEnglish().text(id); });
+}
 
 QStringList f(std::initializer_list<const char*> fields) {
     QStringList out;
@@ -61,7 +66,7 @@ void TestCsvReader::read() {
     QFETCH(Records, records);
     QFETCH(Lines, lines);
     const CsvReadResult r = CsvReader::read(input);
-    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY2(r.result.ok(), qPrintable(english(r.result.error())));
     QCOMPARE(r.records.size(), records.size());
     for (int i = 0; i < records.size(); ++i) {
         QCOMPARE(r.records.at(i).fields, records.at(i));
@@ -86,8 +91,8 @@ void TestCsvReader::malformed() {
     QFETCH(QByteArray, input);
     QFETCH(QString, error);
     const CsvReadResult r = CsvReader::read(input);
-    QVERIFY(!r.ok);
-    QVERIFY2(r.error.startsWith(error), qPrintable(r.error));
+    QVERIFY(!r.result.ok());
+    QVERIFY2(english(r.result.error()).startsWith(error), qPrintable(english(r.result.error())));
     QVERIFY(r.records.isEmpty());
 }
 
@@ -96,7 +101,7 @@ void TestCsvReader::writtenFieldsReadBack() {
     const QString text = CsvWriter::record(fields) + CsvWriter::record(f({"next"}));
     QVERIFY(text.startsWith(QStringLiteral("plain,\"a,b\",\"say \"\"x\"\"\",")));
     const CsvReadResult r = CsvReader::read(text.toUtf8());
-    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY2(r.result.ok(), qPrintable(english(r.result.error())));
     QCOMPARE(r.records.size(), 2);
     QCOMPARE(r.records.at(0).fields, fields);
     QCOMPARE(r.records.at(1).line, 3);

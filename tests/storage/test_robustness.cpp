@@ -6,6 +6,7 @@
 #include "document/ConfigDocument.h"
 #include "document/FrequencyNormaliser.h"
 #include "document/LanguageTable.h"
+#include "document/TextIds.h"
 #include "document/ToneList.h"
 #include "document/ValueCodecs.h"
 #include "radio/Frames.h"
@@ -278,18 +279,23 @@ bool isUpperHex(const QString& text) {
     return true;
 }
 
+QString worded(const Message& m) {
+    return wordMessage(m, [](int id) { return english().text(id); });
+}
+
 // What loads exports and imports back: the JSON form read into a new document saves to the very
 // bytes the loaded document saves to.
 QString exportImportProblem(const ConfigDocument& doc, const QByteArray& saved) {
     QByteArray json;
-    if (!writeDocumentJson(doc, &json).ok)
+    if (!writeDocumentJson(doc, &json).result.ok())
         return QStringLiteral("JSON export failed");
     ConfigDocument back;
     back.applyLanguage(english());
     const InterchangeResult imported = readDocumentJson(back, json);
-    if (!imported.ok || imported.refused > 0)
-        return QStringLiteral("the export does not import: ") + imported.message +
-               imported.notes.value(0);
+    if (!imported.result.ok() || imported.refused > 0)
+        return QStringLiteral("the export does not import: ") + worded(imported.result.error()) +
+               (imported.result.notes().empty() ? QString()
+                                                : worded(imported.result.notes().front()));
     QByteArray again;
     if (!configurationToBytes(back, &again).ok())
         return QStringLiteral("the import does not save");
@@ -333,7 +339,7 @@ QString afterLoadProblem(ConfigDocument& doc, const ConfigurationResult& load,
             return QStringLiteral("reload changed ") + changed;
     }
     QByteArray json;
-    if (!writeDocumentJson(doc, &json).ok)
+    if (!writeDocumentJson(doc, &json).result.ok())
         return QStringLiteral("JSON export failed");
     CsvChannelExport::exportChannels(doc);
     if (load.ok())
@@ -379,10 +385,11 @@ QString jsonProblem(ConfigDocument& doc, const QByteArray& input, bool* changed)
     *changed = before != after;
     if (const QString problem = structureProblem(doc); !problem.isEmpty())
         return problem;
-    if (!r.ok) {
-        if (r.message.isEmpty())
+    if (!r.result.ok()) {
+        if (r.result.error().isNull())
             return QStringLiteral("failure without message");
-        return *changed ? r.message + QStringLiteral(": ") + firstDifference(before, after)
+        return *changed ? worded(r.result.error()) + QStringLiteral(": ") +
+                              firstDifference(before, after)
                         : QString();
     }
     QByteArray saved;
@@ -393,15 +400,15 @@ QString jsonProblem(ConfigDocument& doc, const QByteArray& input, bool* changed)
 // entry rules, so the file can store them.
 QString csvProblem(ConfigDocument& doc, const QByteArray& input, bool* changed) {
     const CsvReadResult read = CsvReader::read(input);
-    if (read.ok) {
+    if (read.result.ok()) {
         int line = 1;
         for (const CsvRecord& record : read.records) {
             if (record.line < line)
                 return QStringLiteral("record lines out of order");
             line = record.line;
         }
-    } else if (!read.records.isEmpty() || !read.error.startsWith(QStringLiteral("line "))) {
-        return QStringLiteral("reader failure: ") + read.error;
+    } else if (!read.records.isEmpty() || read.result.error().id != textid::kCsvAtLine) {
+        return QStringLiteral("reader failure: ") + worded(read.result.error());
     }
 
     const QStringList before = snapshot(doc);
@@ -410,19 +417,25 @@ QString csvProblem(ConfigDocument& doc, const QByteArray& input, bool* changed) 
     *changed = before != after;
     if (const QString problem = structureProblem(doc); !problem.isEmpty())
         return problem;
-    if (!read.ok && (r.ok || r.error != read.error))
-        return QStringLiteral("reader error hidden: ") + read.error;
-    if (!r.ok) {
-        if (!r.error.startsWith(QStringLiteral("line ")) || !r.report.isEmpty() || r.channels)
-            return QStringLiteral("import failure: ") + r.error;
-        return *changed ? r.error + QStringLiteral(": ") + firstDifference(before, after)
+    if (!read.result.ok() && (r.result.ok() || r.result.error() != read.result.error()))
+        return QStringLiteral("reader error hidden: ") + worded(read.result.error());
+    if (!r.result.ok()) {
+        if (r.result.error().id != textid::kCsvAtLine || !r.result.notes().empty() || r.channels)
+            return QStringLiteral("import failure: ") + worded(r.result.error());
+        return *changed ? worded(r.result.error()) + QStringLiteral(": ") +
+                              firstDifference(before, after)
                         : QString();
     }
     if (r.channels < 0 || r.channels > kChannelCount || (r.channels == 0 && *changed))
         return QStringLiteral("%1 channels imported").arg(r.channels);
-    for (const ImportNote& note : r.report.notes()) {
-        if (note.line < 1)
-            return note.text;
+    // Every note points at its line, unless it is one that stands for repeated notes.
+    static const QList<int> folds{textid::kCsvNotKeptLines, textid::kCsvTransmitOffLines,
+                                  textid::kCsvPowerLines,   textid::kCsvStepLines,
+                                  textid::kCsvModeLines,    textid::kCsvPriorityScanLines};
+    for (const Message& note : r.result.notes()) {
+        const Message& placed = note.id == textid::kReportRefused ? note.parts.front() : note;
+        if (placed.id != textid::kReportLineChannel && !folds.contains(placed.id))
+            return worded(note);
     }
     QByteArray saved;
     return configurationToBytes(doc, &saved).message;
@@ -517,7 +530,7 @@ private:
 void TestRobustness::initTestCase() {
     const auto doc = sampleDocument();
     QVERIFY(configurationToBytes(*doc, &m_q42).ok());
-    QVERIFY(writeDocumentJson(*doc, &m_json).ok);
+    QVERIFY(writeDocumentJson(*doc, &m_json).result.ok());
     const CsvExportResult csv = CsvChannelExport::exportChannels(*doc);
     QCOMPARE(csv.channels, kChannelCount);
     m_csv = csv.data;

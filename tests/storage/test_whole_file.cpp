@@ -123,7 +123,7 @@ void TestWholeFile::initTestCase() {
     sample::fill(m_doc);
     QVERIFY(SaveConfiguration(m_doc, input("sample.q42")).ok());
     QByteArray json;
-    QVERIFY(writeDocumentJson(m_doc, &json).ok);
+    QVERIFY(writeDocumentJson(m_doc, &json).result.ok());
     QVERIFY(writeFile(input("sample.json"), json));
     QVERIFY(writeFile(input("sample.csv"), CsvChannelExport::exportChannels(m_doc).data));
 }
@@ -188,8 +188,8 @@ void TestWholeFile::hostileFolderKeepsTheOldFile() {
         error = r.message;
     } else if (writer == QLatin1String("CsvChannelFile")) {
         const CsvFileResult r = CsvChannelFile::exportFile(m_doc, target);
-        QVERIFY(!r.ok);
-        error = r.error;
+        QVERIFY(!r.result.ok());
+        error = r.result.error().args.join(QLatin1Char(' '));
     } else {
         const QStringList words = writer.split(QLatin1Char(' '));
         QStringList arguments;

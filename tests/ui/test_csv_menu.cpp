@@ -2,11 +2,15 @@
 
 #include "document/ConfigDocument.h"
 #include "document/LanguageTable.h"
+#include "document/TextIds.h"
 #include "document/ToneList.h"
 #include "ui/ImportReportDialog.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 
 using namespace rq;
 using Ch = ChannelTable;
@@ -90,6 +94,23 @@ void enter(ConfigDocument& doc, const PlannedChannel& p) {
                          QString::number(ToneList::indexOf(p.txTone, t.TextOff)));
 }
 
+// A message as a window in that language words it: English where the table lacks the id.
+QString worded(const LanguageTable& table, const Message& message) {
+    return wordMessage(
+        message, [&](int id) { return table.text(id, LanguageTable::builtinEnglish().text(id)); });
+}
+
+LanguageTable tableOf(const UiFixture& f, const QString& base) {
+    const auto table = LanguageTable::load(f.languageDir(), base);
+    if (!table)
+        qFatal("no %s table", qPrintable(base));
+    return *table;
+}
+
+Message side(int id) {
+    return Message(id);
+}
+
 void writeFile(const QString& path, const QByteArray& content) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -108,6 +129,8 @@ private slots:
     void failedImportChangesNothing_data();
     void failedImportChangesNothing();
     void exportReportsWhatTheListCannotCarry();
+    void reportAndErrorsSpeakTheLanguage_data();
+    void reportAndErrorsSpeakTheLanguage();
 };
 
 void TestCsvMenu::itemsFollowTheLanguage_data() {
@@ -265,7 +288,7 @@ void TestCsvMenu::failedImportChangesNothing_data() {
     QTest::addColumn<bool>("band");
     QTest::addColumn<QString>("error");
     const QByteArray header = "Location,Name,Frequency,Duplex,Offset,Mode,Power\r\n";
-    QTest::newRow("no file") << QByteArray() << true << "Cannot open the file";
+    QTest::newRow("no file") << QByteArray() << true << "Cannot open ";
     QTest::newRow("frequency not a number") << header + "1,A,438.5xx,,,FM,5W\r\n"
                                             << true << "line 2: Frequency \"438.5xx\"";
     // Good records before the bad one are not entered either.
@@ -329,10 +352,13 @@ void TestCsvMenu::exportReportsWhatTheListCannotCarry() {
     QVERIFY(QFile::exists(path));
     QCOMPARE(report.shown, 1);
     QCOMPARE(report.title, QStringLiteral("导出CSV"));
-    QCOMPARE(report.lines.size(), 2);
-    QCOMPARE(report.lines.first(), QStringLiteral("Channels written: 1"));
-    QVERIFY2(report.lines.at(1).startsWith(QStringLiteral("channel 4: DTMF")),
-             qPrintable(report.lines.at(1)));
+    const LanguageTable chinese = tableOf(f, QStringLiteral("chinese"));
+    QCOMPARE(
+        report.lines,
+        QStringList({worded(chinese, Message(textid::kChannelsWritten, {QStringLiteral("1")})),
+                     worded(chinese, Message(textid::kReportChannel, {QStringLiteral("4")},
+                                             {Message(textid::kExportNoColumn, {doc.texts().TextOn},
+                                                      {side(textid::kAttributeDtmf)})}))}));
 
     // A place that cannot be written is reported, and an earlier export stays whole.
     {
@@ -341,9 +367,102 @@ void TestCsvMenu::exportReportsWhatTheListCannotCarry() {
     }
     QCOMPARE(messages.asked, 1);
     QCOMPARE(messages.lastTitle, doc.texts().TextErrorTitle);
-    QVERIFY2(messages.lastPrompt.startsWith(QStringLiteral("Cannot write ")),
+    QVERIFY2(messages.lastPrompt.startsWith(
+                 chinese.text(textid::kCannotWriteFile).section(QStringLiteral("%1"), 0, 0)),
              qPrintable(messages.lastPrompt));
     QCOMPARE(report.shown, 1);
+}
+
+// The import report and an import's error in the window's language, the places and values
+// filled in, the refusal still first and in bold.
+void TestCsvMenu::reportAndErrorsSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("english") << "English1"
+                             << "english";
+    QTest::newRow("chinese") << "Chinese1"
+                             << "chinese";
+    QTest::newRow("taiwan") << "Chinese2"
+                            << "taiwan";
+}
+
+void TestCsvMenu::reportAndErrorsSpeakTheLanguage() {
+    QFETCH(QString, item);
+    QFETCH(QString, base);
+    UiFixture f;
+    auto w = f.start();
+    action(w.get(), item.toLatin1().constData())->trigger();
+    const LanguageTable table = tableOf(f, base);
+    ConfigDocument& doc = w->document();
+    selectBand(doc);
+    // Band 2 unselected, so that its range is named by the "none selected" word.
+    doc.settings().setIndex(Setting::BandRx1, -1);
+    const QString path = f.dir.filePath(QStringLiteral("list.csv"));
+    writeFile(path, "Location,Frequency,Name,Duplex,Mode,Power,TStep\r\n"
+                    "3,438.500000,ab,off,AM,2.5W,12.5\r\n"
+                    "4,446.006300,,,,,\r\n"
+                    "5,500.000000,,,,,\r\n");
+    ReportCapture report;
+    DialogAnswers messages(true);
+    {
+        FileAnswer answer(path);
+        action(w.get(), "ImportCsv1")->trigger();
+    }
+    QCOMPARE(messages.asked, 0);
+    QCOMPARE(report.shown, 1);
+    const auto at = [](int line, int channel, const Message& text) {
+        return Message(textid::kReportLineChannel,
+                       {QString::number(line), QString::number(channel)}, {text});
+    };
+    const TextSlots& t = doc.texts();
+    const std::vector<Message> expected{
+        Message(textid::kImportRefusedSummary, {QStringLiteral("2"), QStringLiteral("1")}),
+        Message(
+            textid::kReportRefused, {},
+            {at(4, 5,
+                Message(textid::kCsvChannelLeft, {},
+                        {Message(textid::kFrequencyOutsideRanges, {QStringLiteral("500.000000")},
+                                 {Message(textid::kVerbatim, {QStringLiteral("400-470MHz")}),
+                                  Message(textid::kNoneSelected), side(textid::kSideReceive)})}))}),
+        at(2, 3, Message(textid::kCsvTransmitOff)),
+        at(2, 3,
+           Message(textid::kCsvPowerTaken,
+                   {QStringLiteral("2.5W"), t.TextLow, QStringLiteral("1.0W")})),
+        at(2, 3,
+           Message(textid::kCsvStepNotTaken, {QStringLiteral("12.5"), QStringLiteral("25.00")})),
+        at(2, 3, Message(textid::kCsvModeUnknown, {QStringLiteral("AM"), t.TextWide})),
+        at(2, 3,
+           Message(textid::kCsvNameStored, {QStringLiteral("ab"), QStringLiteral("AB")},
+                   {Message(textid::kCsvAliasUpper)})),
+        at(3, 4,
+           Message(textid::kFrequencyOffRaster,
+                   {QStringLiteral("446.006300"), QStringLiteral("446.00625")},
+                   {side(textid::kSideReceive)})),
+    };
+    QStringList lines;
+    for (const Message& m : expected)
+        lines += worded(table, m);
+    QCOMPARE(report.lines, lines);
+    const auto* text = w->findChild<QPlainTextEdit*>(QStringLiteral("ImportReportText"));
+    QTextCursor cursor(text->document()->findBlockByNumber(1));
+    cursor.movePosition(QTextCursor::NextCharacter);
+    QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
+    cursor = QTextCursor(text->document()->findBlockByNumber(2));
+    cursor.movePosition(QTextCursor::NextCharacter);
+    QVERIFY(cursor.charFormat().fontWeight() != int(QFont::Bold));
+
+    // An error names its line in the same language.
+    writeFile(path, "Location,Frequency\r\n1,438.5xx\r\n");
+    {
+        FileAnswer answer(path);
+        action(w.get(), "ImportCsv1")->trigger();
+    }
+    QCOMPARE(messages.asked, 1);
+    QCOMPARE(messages.lastPrompt,
+             worded(table,
+                    Message(textid::kCsvAtLine, {QStringLiteral("2")},
+                            {Message(textid::kCsvNotANumber,
+                                     {QStringLiteral("Frequency"), QStringLiteral("438.5xx")})})));
 }
 
 QTEST_MAIN(TestCsvMenu)
