@@ -1,4 +1,5 @@
 #include "cli/CliSupport.h"
+#include "document/ConfigDocument.h"
 #include "radio/MemoryMap.h"
 #include "radio/PtyRadioServer.h"
 #include "radio/SimulatedRadio.h"
@@ -152,9 +153,13 @@ int runSimulate(const VerbCall& call) {
     if (!options.bands)
         radio.write(MemoryMap::kBandLimitBlock, QByteArray(MemoryMap::kBlockSize, '\xFF'));
 
-    PtyRadioServer server(radio);
-    if (!server.start(&error))
+    // The simulated radio's notices in the language of --language.
+    ConfigDocument words;
+    if (!applyLanguage(words, parser.language(), &error))
         return fail(error);
+    PtyRadioServer server(radio);
+    if (const Result started = server.start(); !started.ok())
+        return fail(words.word(started.error()));
     // A script reads the path from here; without it the radio is of no use.
     if (const int status = print(server.devicePath() + QLatin1Char('\n')))
         return status;

@@ -221,15 +221,15 @@ void LinkWindow::report(const LinkOutcome& outcome) {
         const bool cancelled = r.status == LinkResult::Status::Cancelled;
         static const int kEnded[2][2] = {{textid::kLinkReadFailed, textid::kLinkReadCancelled},
                                          {textid::kLinkWriteFailed, textid::kLinkWriteCancelled}};
-        QStringList status{m_document.text(kEnded[writing][cancelled])};
-        if (!cancelled && !r.failedStepText.isEmpty())
-            status += m_document.text(textid::kLinkFailedAt).arg(r.failedStepText);
+        QStringList status{m_document.word(Message(kEnded[writing][cancelled]))};
+        if (!cancelled && !r.failedAt().isNull())
+            status += m_document.word(r.failedAt());
         if (r.radioMayBePartlyWritten)
-            status += m_document.text(textid::kLinkPartlyWritten);
+            status += m_document.word(Message(textid::kLinkPartlyWritten));
         setStatus(status.join(QLatin1Char(' ')));
         // A cancel the user asked for needs no notice, unless it left the radio half written.
         if (!cancelled || r.radioMayBePartlyWritten)
-            m_messages.notify(r.title, r.message);
+            m_messages.notify(m_document.texts().TextErrorTitle, linkNotice(m_document, r.result));
         return;
     }
     if (m_mode == Read) {
@@ -247,7 +247,8 @@ void LinkWindow::report(const LinkOutcome& outcome) {
                               QStringList{statusText()} + outcome.differences);
     } else if (!v.ok() && v.status != LinkResult::Status::Cancelled) {
         setStatus(m_document.text(textid::kLinkVerifyFailed));
-        m_messages.notify(v.title, statusText() + QLatin1Char('\n') + v.message);
+        m_messages.notify(m_document.texts().TextErrorTitle,
+                          statusText() + QLatin1Char('\n') + linkNotice(m_document, v.result));
     } else {
         setStatus(m_document.text(textid::kLinkWriteComplete).arg(seconds(outcome.milliseconds)));
     }

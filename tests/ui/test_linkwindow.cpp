@@ -10,6 +10,7 @@
 #include "radio/SimulatedRadioPort.h"
 #include "ui/ImportReportDialog.h"
 #include "ui/LanguageApplier.h"
+#include "ui/LinkStepText.h"
 #include "ui/LinkWindow.h"
 
 #include <QCheckBox>
@@ -103,6 +104,7 @@ struct Opening {
     int valueAfterRun = -1;
     QString statusAfterRun;
     LinkResult result;
+    QString notice; // the result's notice in the document's language; empty after a success
 };
 
 // What the user does while the transfer runs, once the bar has passed a few channels.
@@ -147,6 +149,8 @@ Opening transfer(MainWindow& w, const char* item, During during = During::Nothin
         if (!QTest::qWaitFor([link] { return !link->isRunning(); }, 60000))
             qWarning("the transfer did not end");
         o.result = link->lastResult();
+        if (!o.result.ok())
+            o.notice = linkNotice(w.document(), o.result.result);
         o.valueAfterRun = gauge->value();
         o.statusAfterRun = link->statusText();
         o.stillOpenAfterRun = link->isVisible();
@@ -186,7 +190,7 @@ void prepareRadioAndDocument(MainWindow& w) {
     ConfigDocument& doc = w.document();
     fillSomeChannels(doc);
     const Opening write = transfer(w, "N2");
-    QVERIFY2(write.result.ok(), qPrintable(write.result.message));
+    QVERIFY2(write.result.ok(), qPrintable(write.notice));
     doc.channels().setText(1, Ch::RxFreq, QStringLiteral("439.00000"));
     doc.channels().setText(7, Ch::RxFreq, QStringLiteral("440.00000"));
     doc.FillNewChannel(7);
@@ -229,7 +233,7 @@ void TestLinkWindow::writeThenReadBackThroughTheWorker() {
     QCOMPARE(write.instruction, doc.text(textid::kLinkInstruction).arg(write.startCaption));
     QCOMPARE(write.maximumAtOpen, 218);
     QCOMPARE(write.valueAtOpen, 0);
-    QVERIFY2(write.result.ok(), qPrintable(write.result.message));
+    QVERIFY2(write.result.ok(), qPrintable(write.notice));
     QCOMPARE(write.valueAfterRun, 218);
     const QString written = doc.text(textid::kLinkWriteComplete).section(QLatin1Char('%'), 0, 0);
     QVERIFY2(write.statusAfterRun.startsWith(written), qPrintable(write.statusAfterRun));
@@ -247,7 +251,7 @@ void TestLinkWindow::writeThenReadBackThroughTheWorker() {
     QSignalSpy refreshed(w->linkWindow(), &LinkWindow::channelsRead);
     const Opening read = transfer(*w, "gs1");
     QCOMPARE(read.startCaption, find<QPushButton>(w.get(), "bsSkinButton8")->text());
-    QVERIFY2(read.result.ok(), qPrintable(read.result.message));
+    QVERIFY2(read.result.ok(), qPrintable(read.notice));
     QCOMPARE(read.valueAfterRun, 218);
     QCOMPARE(refreshed.count(), 1);
     ConfigDocument expected;
@@ -275,7 +279,7 @@ void TestLinkWindow::busyGuiThreadDoesNotHoldTheLink() {
     fillSomeChannels(w->document());
     int whileBlocked = -1;
     const Opening write = transfer(*w, "N2", During::BlockGuiThread, &log, &whileBlocked);
-    QVERIFY2(write.result.ok(), qPrintable(write.result.message));
+    QVERIFY2(write.result.ok(), qPrintable(write.notice));
     // A link on the GUI thread would send nothing while that thread is held.
     QVERIFY2(whileBlocked >= 2, qPrintable(QString::number(whileBlocked)));
 }
@@ -316,12 +320,11 @@ void TestLinkWindow::failedReadLeavesTheDocument() {
              qPrintable(answers.lastPrompt));
     QVERIFY(doc.snapshot() == before);
     // Both the notice and the window's status line name the step it stopped at.
-    QVERIFY(!read.result.failedStepText.isEmpty());
-    QVERIFY2(answers.lastPrompt.contains(read.result.failedStepText),
-             qPrintable(answers.lastPrompt));
-    QCOMPARE(read.statusAfterRun,
-             doc.text(textid::kLinkReadFailed) + QLatin1Char(' ') +
-                 doc.text(textid::kLinkFailedAt).arg(read.result.failedStepText));
+    const QString failedStep = doc.word(stepMessage(read.result.failedStep));
+    QVERIFY(!failedStep.isEmpty());
+    QVERIFY2(answers.lastPrompt.contains(failedStep), qPrintable(answers.lastPrompt));
+    QCOMPARE(read.statusAfterRun, doc.text(textid::kLinkReadFailed) + QLatin1Char(' ') +
+                                      doc.text(textid::kLinkFailedAt).arg(failedStep));
     QVERIFY(log.closedAtEnd);
 }
 
@@ -426,7 +429,7 @@ void TestLinkWindow::verifyAfterWrite() {
         });
         const Opening write = transfer(*w, "N2");
         ImportReportDialog::testShown = nullptr;
-        QVERIFY2(write.result.ok(), qPrintable(write.result.message));
+        QVERIFY2(write.result.ok(), qPrintable(write.notice));
         const LinkOutcome& outcome = w->linkWindow()->lastOutcome();
         QVERIFY(outcome.verified);
         QCOMPARE(answers.asked, 0);
@@ -466,8 +469,8 @@ void TestLinkWindow::portError() {
     UiFixture f;
     SimulatedRadio radio;
     PtyRadioServer server(radio);
-    QString error;
-    QVERIFY2(server.start(&error), qPrintable(error));
+    const Result started = server.start();
+    QVERIFY2(started.ok(), qPrintable(ConfigDocument().word(started.error())));
     const QString device = inUse ? server.devicePath() : f.dir.filePath(QStringLiteral("ttyNone"));
     f.writeIni("[open]\ncom=2\n[ports]\ncom2=" + device.toUtf8() + "\n");
     QtSerialPortAdapter holder(server.devicePath());
