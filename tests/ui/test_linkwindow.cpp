@@ -2,6 +2,7 @@
 
 #include "document/ConfigDocument.h"
 #include "document/DocumentDiff.h"
+#include "document/LanguageTable.h"
 #include "document/TextIds.h"
 #include "radio/Frames.h"
 #include "radio/MemoryMap.h"
@@ -35,6 +36,7 @@ struct PortLog {
     bool closedAtEnd = false;
     int corruptedAddress = -1; // a data frame to this address reaches the radio altered
     int lineDelay = 0;         // milliseconds each frame takes to reach the radio
+    bool unavailable = false;  // the port does not open
 };
 
 // A simulated radio port that notes where it was made and whether it was closed, can alter one
@@ -47,6 +49,7 @@ public:
         // The radio answers from the link's thread, as a device would, never from the GUI's.
         if (!radio.thread())
             radio.moveToThread(QThread::currentThread());
+        setUnavailable(log.unavailable);
         ++m_log.created;
         m_log.createdOffGuiThread =
             m_log.createdOffGuiThread && QThread::currentThread() != qApp->thread();
@@ -213,6 +216,8 @@ private slots:
     void verifyAfterWrite();
     void portError_data();
     void portError();
+    void failuresInTheUsersLanguage_data();
+    void failuresInTheUsersLanguage();
 };
 
 void TestLinkWindow::writeThenReadBackThroughTheWorker() {
@@ -492,6 +497,103 @@ void TestLinkWindow::portError() {
     QCOMPARE(shown.count(), 0);
     QVERIFY(radio.framesReceived().isEmpty());
     QCOMPARE(doc.channels().text(6, Ch::RxFreq), QStringLiteral("440.00000"));
+}
+
+enum class Failure { NoReply, WrongReply, PortDoesNotOpen, Cancel };
+
+void TestLinkWindow::failuresInTheUsersLanguage_data() {
+    QTest::addColumn<QByteArray>("languageItem");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("failure");
+    const struct {
+        const char* item;
+        const char* table;
+    } languages[] = {{"English1", "english"}, {"Chinese1", "chinese"}, {"Chinese2", "taiwan"}};
+    const struct {
+        Failure failure;
+        const char* name;
+    } failures[] = {{Failure::NoReply, "read, no reply"},
+                    {Failure::WrongReply, "write, channel 57 refused"},
+                    {Failure::PortDoesNotOpen, "read, port does not open"},
+                    {Failure::Cancel, "write, cancelled"}};
+    for (const auto& l : languages) {
+        for (const auto& f : failures) {
+            QTest::addRow("%s, %s", l.table, f.name)
+                << QByteArray(l.item) << QString::fromLatin1(l.table) << int(f.failure);
+        }
+    }
+}
+
+// The notice and the status line of a failed transfer in the language chosen in the menu, as
+// its table words them with the step and the numbers filled in.
+void TestLinkWindow::failuresInTheUsersLanguage() {
+    QFETCH(QByteArray, languageItem);
+    QFETCH(QString, table);
+    QFETCH(int, failure);
+    const Failure what = Failure(failure);
+    const std::optional<LanguageTable> language =
+        LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), table);
+    QVERIFY(language);
+    const auto t = [&language](int id) { return language->text(id); };
+    const auto stoppedAt = [&t](const QString& step) { return t(textid::kLinkFailedAt).arg(step); };
+    const QChar line = QLatin1Char('\n');
+    const QChar space = QLatin1Char(' ');
+
+    UiFixture f;
+    auto w = f.start();
+    SimulatedRadioOptions faults;
+    faults.helloAnswerFrom = what == Failure::NoReply ? 0 : 1;
+    if (what == Failure::WrongReply)
+        faults.refuseWriteAddress = MemoryMap::channelAddress(57);
+    SimulatedRadio radio(faults);
+    PortLog log;
+    log.unavailable = what == Failure::PortDoesNotOpen;
+    log.lineDelay = what == Failure::Cancel ? 5 : 0;
+    useRadio(*w, radio, log);
+    action(w.get(), "FastLink1")->trigger();
+    action(w.get(), languageItem.constData())->trigger();
+    DialogAnswers answers(true);
+    fillSomeChannels(w->document());
+    const bool writing = what == Failure::WrongReply || what == Failure::Cancel;
+    const Opening o = transfer(*w, writing ? "N2" : "gs1",
+                               what == Failure::Cancel ? During::PressCancel : During::Nothing);
+
+    QString notice;
+    QString status;
+    switch (what) {
+    case Failure::NoReply:
+        notice = t(textid::kLinkError) + line + stoppedAt(t(textid::kStepHandshake)) + line +
+                 t(textid::kFaultNoReply);
+        status = t(textid::kLinkReadFailed) + space + stoppedAt(t(textid::kStepHandshake));
+        break;
+    case Failure::WrongReply: {
+        const QString step = t(textid::kStepChannel).arg(57).arg(199);
+        notice = t(textid::kLinkError) + line + stoppedAt(step) + line +
+                 t(textid::kFaultWrongReply) + line + t(textid::kLinkPartlyWritten);
+        status = t(textid::kLinkWriteFailed) + space + stoppedAt(step) + space +
+                 t(textid::kLinkPartlyWritten);
+        break;
+    }
+    case Failure::PortDoesNotOpen:
+        notice = t(textid::kPortError);
+        status = t(textid::kLinkReadFailed);
+        break;
+    case Failure::Cancel: {
+        // Wherever the press landed among the channels.
+        const LinkStepRef& at = o.result.failedStep;
+        QVERIFY(at.step == LinkStep::ChannelRecord || at.step == LinkStep::Alias);
+        const int id = at.step == LinkStep::Alias ? textid::kStepAlias : textid::kStepChannel;
+        notice = t(textid::kLinkCancelled) + line + stoppedAt(t(id).arg(at.index).arg(199)) + line +
+                 t(textid::kLinkPartlyWritten);
+        status = t(textid::kLinkWriteCancelled) + space + t(textid::kLinkPartlyWritten);
+        break;
+    }
+    }
+    QCOMPARE(answers.asked, 1);
+    QCOMPARE(answers.lastTitle, t(58)); // the error title
+    QCOMPARE(answers.lastPrompt, notice);
+    QCOMPARE(o.statusAfterRun, status);
+    QCOMPARE(mainStatus(*w), status);
 }
 
 QTEST_MAIN(TestLinkWindow)
