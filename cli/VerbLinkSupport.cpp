@@ -1,6 +1,7 @@
 #include "cli/VerbLinkSupport.h"
 
 #include "cli/CliSupport.h"
+#include "cli/StopSignals.h"
 #include "document/ConfigDocument.h"
 #include "document/TextIds.h"
 #include "radio/QtSerialPortAdapter.h"
@@ -82,6 +83,8 @@ int runLinkProcedure(RadioProcedure::Mode mode, ConfigDocument& doc, const VerbP
     QObject::connect(&procedure, &RadioProcedure::progress, [terminal](int value, int maximum) {
         showProgress(value, maximum, terminal);
     });
+    // Interrupted, the procedure still sends the end frame: the radio leaves programming mode.
+    const StopSignals stop([&procedure] { procedure.requestCancel(); });
     const LinkResult result = procedure.run(mode, doc, port, options);
     port.close();
     if (terminal && !result.ok())

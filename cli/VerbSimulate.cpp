@@ -1,4 +1,5 @@
 #include "cli/CliSupport.h"
+#include "cli/StopSignals.h"
 #include "document/ConfigDocument.h"
 #include "radio/MemoryMap.h"
 #include "radio/PtyRadioServer.h"
@@ -6,18 +7,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QTimer>
-#include <csignal>
 
 namespace rq::cli {
 
 namespace {
-
-volatile std::sig_atomic_t g_stopRequested = 0;
-
-extern "C" void requestStop(int) {
-    g_stopRequested = 1;
-}
 
 struct IntSwitch {
     const char* name;
@@ -164,14 +157,7 @@ int runSimulate(const VerbCall& call) {
     if (const int status = print(server.devicePath() + QLatin1Char('\n')))
         return status;
 
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [] {
-        if (g_stopRequested)
-            QCoreApplication::quit();
-    });
-    watch.start(50);
+    const StopSignals stop([] { QCoreApplication::quit(); });
     QCoreApplication::exec();
     server.stop();
 
