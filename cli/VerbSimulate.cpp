@@ -146,13 +146,15 @@ int runSimulate(const VerbCall& call) {
     if (!options.bands)
         radio.write(MemoryMap::kBandLimitBlock, QByteArray(MemoryMap::kBlockSize, '\xFF'));
 
-    // The simulated radio's notices in the language of --language.
-    ConfigDocument words;
-    if (!applyLanguage(words, parser.language(), &error))
-        return fail(error);
     PtyRadioServer server(radio);
-    if (const Result started = server.start(); !started.ok())
+    if (const Result started = server.start(); !started.ok()) {
+        // In the language of --language; the radio itself needs no table, so a missing one
+        // leaves the notice in English rather than hiding it.
+        ConfigDocument words;
+        QString missingTable;
+        applyLanguage(words, parser.language(), &missingTable);
         return fail(words.word(started.error()));
+    }
     // A script reads the path from here; without it the radio is of no use.
     if (const int status = print(server.devicePath() + QLatin1Char('\n')))
         return status;
