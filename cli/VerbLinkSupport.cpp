@@ -1,6 +1,7 @@
 #include "cli/VerbLinkSupport.h"
 
 #include "cli/CliSupport.h"
+#include "cli/StopSignals.h"
 #include "document/ConfigDocument.h"
 #include "document/TextIds.h"
 #include "radio/QtSerialPortAdapter.h"
@@ -59,17 +60,20 @@ int runLinkProcedure(RadioProcedure::Mode mode, ConfigDocument& doc, const VerbP
     const QString device = parser.value(QStringLiteral("port"));
     if (device.isEmpty())
         return fail(QStringLiteral("--port DEVICE is required"), kExitUsage);
-    const TextSlots& texts = doc.texts();
+    // The port error with the device and the system's reason.
+    const auto portFailure = [&doc, &device](const QString& reason) {
+        return fail(doc.word(Message(textid::kPortErrorOn, {device, reason},
+                                     {LinkResult::portError().result.error()})));
+    };
     const PortProbeResult probe = QtSerialPortAdapter::probe(device);
     if (probe.accessDenied)
-        return fail(doc.text(textid::kPortAccessDenied).arg(device));
+        return fail(doc.word(Message(textid::kPortAccessDenied, {device})));
     if (!probe.ok)
-        return fail(QStringLiteral("%1 (%2: %3)").arg(texts.TextPortError, device, probe.detail));
+        return portFailure(probe.detail);
 
     QtSerialPortAdapter port(device);
     if (!port.open())
-        return fail(
-            QStringLiteral("%1 (%2: %3)").arg(texts.TextPortError, device, port.errorString()));
+        return portFailure(port.errorString());
     LinkOptions options;
     options.singleWire = parser.isSet(QStringLiteral("single-wire"));
     options.timing =
@@ -79,14 +83,20 @@ int runLinkProcedure(RadioProcedure::Mode mode, ConfigDocument& doc, const VerbP
     QObject::connect(&procedure, &RadioProcedure::progress, [terminal](int value, int maximum) {
         showProgress(value, maximum, terminal);
     });
+    // Interrupted, the procedure still sends the end frame: the radio leaves programming mode.
+    const StopSignals stop([&procedure] { procedure.requestCancel(); });
     const LinkResult result = procedure.run(mode, doc, port, options);
     port.close();
     if (terminal && !result.ok())
         writeError("\n");
     if (result.status == LinkResult::Status::PortError)
-        return fail(QStringLiteral("%1 (%2: %3)").arg(result.message, device, port.errorString()));
-    if (!result.ok())
-        return fail(result.message);
+        return portFailure(port.errorString());
+    if (!result.ok()) {
+        QStringList lines{doc.word(result.result.error())};
+        for (const Message& note : result.result.notes())
+            lines += doc.word(note);
+        return fail(lines.join(QLatin1Char('\n')));
+    }
     return 0;
 }
 

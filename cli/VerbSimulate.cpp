@@ -1,22 +1,16 @@
 #include "cli/CliSupport.h"
+#include "cli/StopSignals.h"
+#include "document/ConfigDocument.h"
 #include "radio/MemoryMap.h"
 #include "radio/PtyRadioServer.h"
 #include "radio/SimulatedRadio.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QTimer>
-#include <csignal>
 
 namespace rq::cli {
 
 namespace {
-
-volatile std::sig_atomic_t g_stopRequested = 0;
-
-extern "C" void requestStop(int) {
-    g_stopRequested = 1;
-}
 
 struct IntSwitch {
     const char* name;
@@ -153,20 +147,19 @@ int runSimulate(const VerbCall& call) {
         radio.write(MemoryMap::kBandLimitBlock, QByteArray(MemoryMap::kBlockSize, '\xFF'));
 
     PtyRadioServer server(radio);
-    if (!server.start(&error))
-        return fail(error);
+    if (const Result started = server.start(); !started.ok()) {
+        // In the language of --language; the radio itself needs no table, so a missing one
+        // leaves the notice in English rather than hiding it.
+        ConfigDocument words;
+        QString missingTable;
+        applyLanguage(words, parser.language(), &missingTable);
+        return fail(words.word(started.error()));
+    }
     // A script reads the path from here; without it the radio is of no use.
     if (const int status = print(server.devicePath() + QLatin1Char('\n')))
         return status;
 
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [] {
-        if (g_stopRequested)
-            QCoreApplication::quit();
-    });
-    watch.start(50);
+    const StopSignals stop([] { QCoreApplication::quit(); });
     QCoreApplication::exec();
     server.stop();
 

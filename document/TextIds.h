@@ -9,6 +9,10 @@
 
 namespace rq::textid {
 
+// Below 200: captions and the slots of TextSlots. These slots are also the library's messages.
+constexpr int kPortError = 59;
+constexpr int kLinkError = 60;
+
 // 200-219: first start, installation, serial port access.
 constexpr int kNoBandRange = 200;
 constexpr int kSettingsSetAside = 201;
@@ -210,6 +214,10 @@ constexpr int kListingChannels = 647; // %1 channels
 constexpr int kListingNone = 648;     // a list with nothing selected
 
 // 660-699: the radio link's and the simulated radio's own notices.
+constexpr int kPortErrorOn = 660; // %1 device, %2 the system's reason, %3 the port error
+constexpr int kLinkAlreadyRunning = 661;
+constexpr int kPtyCannotStart = 662; // %1 the call that failed, %2 the system's reason
+constexpr int kPtyUnavailable = 663;
 
 // 700-719: value conversion notices (a cell or setting that is not a number).
 

@@ -186,7 +186,7 @@ QString noBandRange() {
 QString encodePassword(const QString& password) {
     // A password read from the radio holds the low digit of each byte, so hex letters
     // ("FFFFFF" from unset bytes) go back as they came rather than as the default.
-    bool usable = password.size() == 6;
+    bool usable = password.size() == MemoryMap::kPasswordSize;
     for (QChar c : password) {
         const char16_t u = c.unicode();
         usable = usable && ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F'));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "radio/RadioProcedure.h"
+
 #include <QString>
 #include <functional>
 
@@ -11,10 +13,9 @@ class LinkSession;
 // The progress bar as the procedures count it.
 class ProcedureProgress {
 public:
-    static constexpr int kMaximum = 218;
-
     explicit ProcedureProgress(std::function<void(int)> report) : m_report(std::move(report)) {}
     void step() { set(m_value + 1); }
+    void complete() { set(RadioProcedure::kProgressMaximum); }
     void set(int value) {
         m_value = value;
         if (m_report)

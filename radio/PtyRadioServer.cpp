@@ -1,5 +1,6 @@
 #include "radio/PtyRadioServer.h"
 
+#include "document/TextIds.h"
 #include "radio/SimulatedRadio.h"
 
 #include <QSocketNotifier>
@@ -26,12 +27,12 @@ PtyRadioServer::~PtyRadioServer() {
 
 #if defined(Q_OS_LINUX)
 
-bool PtyRadioServer::start(QString* error) {
+Result PtyRadioServer::start() {
     const auto failed = [&](const char* what) {
-        *error = QStringLiteral("%1: %2").arg(QLatin1String(what),
-                                              QString::fromLocal8Bit(std::strerror(errno)));
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         stop();
-        return false;
+        return Result::failure(
+            Message(textid::kPtyCannotStart, {QString::fromLatin1(what), reason}));
     };
     m_master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (m_master < 0)
@@ -57,7 +58,7 @@ bool PtyRadioServer::start(QString* error) {
     m_devicePath = QString::fromLocal8Bit(name);
     m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &PtyRadioServer::onReadable);
-    return true;
+    return Result();
 }
 
 void PtyRadioServer::stop() {
@@ -104,9 +105,8 @@ void PtyRadioServer::sendToHost(const QByteArray& bytes) {
 
 #else
 
-bool PtyRadioServer::start(QString* error) {
-    *error = QStringLiteral("pseudo-terminals are not available on this system");
-    return false;
+Result PtyRadioServer::start() {
+    return Result::failure(Message(textid::kPtyUnavailable));
 }
 
 void PtyRadioServer::stop() {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/Result.h"
+
 #include <QObject>
 #include <QString>
 
@@ -17,8 +19,8 @@ public:
     explicit PtyRadioServer(SimulatedRadio& radio, QObject* parent = nullptr);
     ~PtyRadioServer() override;
 
-    // Creates the pseudo-terminal; false with a reason when that is not possible.
-    bool start(QString* error);
+    // Creates the pseudo-terminal, or says why that is not possible.
+    Result start();
     void stop();
     // The device path a serial port opens, e.g. "/dev/pts/3".
     QString devicePath() const { return m_devicePath; }

@@ -1,6 +1,5 @@
 #include "radio/RadioProcedure.h"
 
-#include "document/ConfigDocument.h"
 #include "document/TextIds.h"
 #include "radio/FirstBandChannel.h"
 #include "radio/ProcedureSteps.h"
@@ -42,36 +41,46 @@ const FaultText kFaultTexts[] = {
     {LinkFault::NoBandRanges, textid::kFaultNoBandRanges},
 };
 
-// The message of a procedure that did not succeed: what happened, where, why, what to do.
-QString failureMessage(const ConfigDocument& doc, const LinkResult& result) {
-    QStringList lines;
-    if (result.status == LinkResult::Status::Cancelled)
-        lines += doc.text(textid::kLinkCancelled);
-    else
-        lines += doc.texts().TextLinkError;
-    if (!result.failedStepText.isEmpty())
-        lines += doc.text(textid::kLinkFailedAt).arg(result.failedStepText);
+// The notice of a procedure that did not succeed: what happened, where, why, what to do.
+Result failureNotice(const LinkResult& result) {
+    Result notice = Result::failure(Message(result.status == LinkResult::Status::Cancelled
+                                                ? textid::kLinkCancelled
+                                                : textid::kLinkError));
+    const Message failedAt = result.failedAt();
+    if (!failedAt.isNull())
+        notice.addNote(failedAt);
     for (const FaultText& f : kFaultTexts) {
         if (f.fault == result.fault)
-            lines += doc.text(f.id);
+            notice.addNote(Message(f.id));
     }
     if (result.radioMayBePartlyWritten)
-        lines += doc.text(textid::kLinkPartlyWritten);
-    return lines.join(QLatin1Char('\n'));
+        notice.addNote(Message(textid::kLinkPartlyWritten));
+    return notice;
 }
 
 } // namespace
 
-QString describeStep(const ConfigDocument& doc, const LinkStepRef& step) {
+LinkResult LinkResult::portError() {
+    LinkResult result;
+    result.status = Status::PortError;
+    result.result = Result::failure(Message(textid::kPortError));
+    return result;
+}
+
+Message LinkResult::failedAt() const {
+    const Message step = stepMessage(failedStep);
+    return step.isNull() ? Message() : Message(textid::kLinkFailedAt, {}, {step});
+}
+
+Message stepMessage(const LinkStepRef& step) {
     for (const StepText& s : kStepTexts) {
         if (s.step != step.step)
             continue;
-        QString text = doc.text(s.id);
         if (step.count > 0)
-            text = text.arg(step.index).arg(step.count);
-        return text;
+            return Message(s.id, {QString::number(step.index), QString::number(step.count)});
+        return Message(s.id);
     }
-    return QString();
+    return Message();
 }
 
 RadioProcedure::RadioProcedure(QObject* parent) : QObject(parent) {}
@@ -90,6 +99,7 @@ LinkResult RadioProcedure::run(Mode mode, ConfigDocument& doc, SerialPort& port,
     LinkResult result;
     if (m_running.exchange(true)) {
         result.status = LinkResult::Status::AlreadyRunning;
+        result.result = Result::failure(Message(textid::kLinkAlreadyRunning));
         return result;
     }
     const QString firstBandChannel = mode == Mode::Write && options.firstBandChannel.isEmpty()
@@ -112,19 +122,15 @@ LinkResult RadioProcedure::run(Mode mode, ConfigDocument& doc, SerialPort& port,
     }
 
     if (!opened) {
-        result.status = LinkResult::Status::PortError;
-        result.message = doc.texts().TextPortError;
+        result = LinkResult::portError();
     } else if (!link.success()) {
         result.status =
             link.cancelled() ? LinkResult::Status::Cancelled : LinkResult::Status::LinkError;
         result.failedStep = link.failedStep();
         result.fault = link.fault();
-        result.failedStepText = describeStep(doc, result.failedStep);
         result.radioMayBePartlyWritten = mode == Mode::Write && link.dataSent();
-        result.message = failureMessage(doc, result);
+        result.result = failureNotice(result);
     }
-    if (!result.ok())
-        result.title = doc.texts().TextErrorTitle;
     m_statistics = link.statistics();
     m_cancel.store(false);
     m_running.store(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/Result.h"
 #include "radio/LinkSession.h"
 #include "radio/LinkStep.h"
 #include "radio/LinkTiming.h"
@@ -21,23 +22,24 @@ struct LinkOptions {
     QString firstBandChannel;
 };
 
-// How a procedure ended. A failure carries the notice to show in the document's language: the
-// error title and a message that starts with the link error (or the port error) and goes on
-// with the step it stopped at, why, and whether the radio may be partly written.
+// How a procedure ended. A failure carries its notice as messages of the language tables: the
+// error is its first line (the link error, the port error or the cancel), the notes the lines
+// after it: the step it stopped at, why, and whether the radio may be partly written.
 struct LinkResult {
     enum class Status { Ok, LinkError, PortError, AlreadyRunning, Cancelled };
     Status status = Status::Ok;
-    QString title;
-    QString message;
+    Result result;
     // Where and why it stopped (LinkStep::None for a port error).
     LinkStepRef failedStep;
     LinkFault fault = LinkFault::None;
-    // The step worded, e.g. "channel 57 of 199"; empty when nothing failed.
-    QString failedStepText;
     // A write that stopped after DataFrames went out: the radio holds a mix of old and new.
     bool radioMayBePartlyWritten = false;
 
     bool ok() const { return status == Status::Ok; }
+    // "Stopped at: <the step>"; a null message when no step failed.
+    Message failedAt() const;
+    // The port did not open: nothing was sent.
+    static LinkResult portError();
 };
 
 // Runs a read or a write of the radio on the document over a serial port: port reset,
@@ -81,7 +83,7 @@ private:
     LinkStatistics m_statistics;
 };
 
-// The step worded in the document's language, e.g. "channel 57 of 199".
-QString describeStep(const ConfigDocument& doc, const LinkStepRef& step);
+// The step as a message, e.g. "channel 57 of 199"; a null message for LinkStep::None.
+Message stepMessage(const LinkStepRef& step);
 
 } // namespace rq

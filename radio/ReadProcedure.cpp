@@ -119,7 +119,7 @@ void runReadSteps(LinkSession& link, ConfigDocument& doc, ProcedureProgress& pro
     link.setStep(LinkStep::IdentityCodes);
     if (!readDtmfBlock(link, settings, Map::kIdentityBlock, Setting::Private, Setting::StunCode))
         return;
-    progress.set(ProcedureProgress::kMaximum);
+    progress.complete();
 }
 
 } // namespace rq

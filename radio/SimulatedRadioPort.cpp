@@ -4,6 +4,8 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 
 namespace rq {
 
@@ -17,7 +19,8 @@ SimulatedRadioPort::SimulatedRadioPort(SimulatedRadio& radio, QObject* parent)
 
 bool SimulatedRadioPort::open() {
     if (m_unavailable) {
-        m_error = QStringLiteral("No such device");
+        // The system's own words, as a real port's error carries them.
+        m_error = QString::fromLocal8Bit(std::strerror(ENODEV));
         return false;
     }
     m_open = true;

@@ -87,7 +87,7 @@ void runWriteSteps(LinkSession& link, const ConfigDocument& doc, ProcedureProgre
         return;
     link.setStep(LinkStep::PttIdCodes);
     if (link.writeBlock(Map::kPttIdBlock, dtmfBlock(settings, Setting::Bot, Setting::Eot)))
-        progress.set(ProcedureProgress::kMaximum);
+        progress.complete();
 }
 
 } // namespace rq

@@ -122,10 +122,6 @@ void AppSettings::setPort(int port) {
     m_port = (port >= 1 && port <= kPortCount) ? port : 1;
 }
 
-void AppSettings::setLinkMode(int mode) {
-    m_linkMode = (mode == kSingleWire || mode == kTwoWire) ? mode : kTwoWire;
-}
-
 void AppSettings::setSkin(int skin) {
     m_skin = (skin >= 1 && skin <= kSkinCount) ? skin : 1;
 }
@@ -157,7 +153,8 @@ bool AppSettings::load(const QString& path, RadioSettings& settings, QString* er
     const QSettings ini(path, QSettings::IniFormat);
 
     setPort(readInt(ini, key("open", "com"), 1));
-    setLinkMode(readInt(ini, key("open", "commode"), kTwoWire));
+    setLinkMode(linkModeFromStored(
+        readInt(ini, key("open", "commode"), storedLinkMode(LinkMode::TwoWire))));
     setSkin(readInt(ini, key("open", "skin"), 1));
     setFastLink(readInt(ini, key("open", "fastlink"), 0) == 1);
     setVerifyAfterWrite(readInt(ini, key("open", "verify"), 0) == 1);
@@ -187,7 +184,7 @@ bool AppSettings::load(const QString& path, RadioSettings& settings, QString* er
 bool AppSettings::save(const QString& path, const RadioSettings& settings, QString* error) const {
     QSettings ini(path, QSettings::IniFormat);
     ini.setValue(key("open", "com"), m_port);
-    ini.setValue(key("open", "commode"), m_linkMode);
+    ini.setValue(key("open", "commode"), storedLinkMode(m_linkMode));
     ini.setValue(key("open", "skin"), m_skin);
     ini.setValue(key("open", "fastlink"), m_fastLink ? 1 : 0);
     ini.setValue(key("open", "verify"), m_verifyAfterWrite ? 1 : 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "radio/LinkMode.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -13,8 +15,6 @@ class RadioSettings;
 class AppSettings {
 public:
     static constexpr int kPortCount = 4;
-    static constexpr int kSingleWire = 12;
-    static constexpr int kTwoWire = 13;
     static constexpr int kSkinCount = 3;
     static constexpr int kRecentFileCount = 8;
 
@@ -51,8 +51,8 @@ public:
 
     int port() const { return m_port; }
     void setPort(int port);
-    int linkMode() const { return m_linkMode; }
-    void setLinkMode(int mode);
+    LinkMode linkMode() const { return m_linkMode; }
+    void setLinkMode(LinkMode mode) { m_linkMode = mode; }
     int skin() const { return m_skin; }
     void setSkin(int skin);
     bool fastLink() const { return m_fastLink; }
@@ -74,7 +74,7 @@ public:
 
 private:
     int m_port = 1;
-    int m_linkMode = kTwoWire;
+    LinkMode m_linkMode = LinkMode::TwoWire;
     int m_skin = 1;
     bool m_fastLink = false;
     bool m_verifyAfterWrite = false;

@@ -25,10 +25,18 @@ constexpr StepTexts kStepTexts[] = {
 QString linkStepText(const ConfigDocument& doc, LinkActivity activity, int progress) {
     const StepTexts& t = kStepTexts[static_cast<int>(activity)];
     if (progress < 0)
-        return doc.text(textid::kLinkConnecting);
+        return doc.word(Message(textid::kLinkConnecting));
     if (progress < kChannelCount)
-        return doc.text(t.channel).arg(progress + 1).arg(kChannelCount);
-    return doc.text(t.settings);
+        return doc.word(
+            Message(t.channel, {QString::number(progress + 1), QString::number(kChannelCount)}));
+    return doc.word(Message(t.settings));
+}
+
+QString linkNotice(const ConfigDocument& doc, const Result& result) {
+    QStringList lines{doc.word(result.error())};
+    for (const Message& note : result.notes())
+        lines += doc.word(note);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace rq

@@ -112,7 +112,7 @@ void LinkWindow::run(Mode mode, const QString& caption, const QString& startCapt
     m_verify->setVisible(mode == Write);
     m_cancel->setText(m_document.text(textid::kLinkCancel));
     // The main window's status line follows the transfers, not the instruction.
-    m_step->setText(m_document.text(textid::kLinkInstruction).arg(startCaption));
+    m_step->setText(m_document.word(Message(textid::kLinkInstruction, {startCaption})));
     exec();
     m_createPort = nullptr;
 }
@@ -221,35 +221,40 @@ void LinkWindow::report(const LinkOutcome& outcome) {
         const bool cancelled = r.status == LinkResult::Status::Cancelled;
         static const int kEnded[2][2] = {{textid::kLinkReadFailed, textid::kLinkReadCancelled},
                                          {textid::kLinkWriteFailed, textid::kLinkWriteCancelled}};
-        QStringList status{m_document.text(kEnded[writing][cancelled])};
-        if (!cancelled && !r.failedStepText.isEmpty())
-            status += m_document.text(textid::kLinkFailedAt).arg(r.failedStepText);
+        QStringList status{m_document.word(Message(kEnded[writing][cancelled]))};
+        if (!cancelled && !r.failedAt().isNull())
+            status += m_document.word(r.failedAt());
         if (r.radioMayBePartlyWritten)
-            status += m_document.text(textid::kLinkPartlyWritten);
+            status += m_document.word(Message(textid::kLinkPartlyWritten));
         setStatus(status.join(QLatin1Char(' ')));
         // A cancel the user asked for needs no notice, unless it left the radio half written.
         if (!cancelled || r.radioMayBePartlyWritten)
-            m_messages.notify(r.title, r.message);
+            m_messages.notify(m_document.texts().TextErrorTitle, linkNotice(m_document, r.result));
         return;
     }
     if (m_mode == Read) {
-        setStatus(m_document.text(textid::kLinkReadComplete).arg(seconds(outcome.milliseconds)));
+        setStatus(
+            m_document.word(Message(textid::kLinkReadComplete, {seconds(outcome.milliseconds)})));
         return;
     }
     if (!writing)
         return;
     const LinkResult& v = outcome.verifyResult;
     if (outcome.verified && outcome.differences.isEmpty()) {
-        setStatus(m_document.text(textid::kLinkWriteVerified).arg(seconds(outcome.milliseconds)));
+        setStatus(
+            m_document.word(Message(textid::kLinkWriteVerified, {seconds(outcome.milliseconds)})));
     } else if (outcome.verified) {
-        setStatus(m_document.text(textid::kLinkVerifyDifferences).arg(outcome.differences.size()));
+        setStatus(m_document.word(Message(textid::kLinkVerifyDifferences,
+                                          {QString::number(outcome.differences.size())})));
         m_differences->report(m_document.texts().TextErrorTitle,
                               QStringList{statusText()} + outcome.differences);
     } else if (!v.ok() && v.status != LinkResult::Status::Cancelled) {
         setStatus(m_document.text(textid::kLinkVerifyFailed));
-        m_messages.notify(v.title, statusText() + QLatin1Char('\n') + v.message);
+        m_messages.notify(m_document.texts().TextErrorTitle,
+                          statusText() + QLatin1Char('\n') + linkNotice(m_document, v.result));
     } else {
-        setStatus(m_document.text(textid::kLinkWriteComplete).arg(seconds(outcome.milliseconds)));
+        setStatus(
+            m_document.word(Message(textid::kLinkWriteComplete, {seconds(outcome.milliseconds)})));
     }
 }
 

@@ -31,8 +31,8 @@ public:
     LinkWindow(ConfigDocument& document, MessageDialog& messages, QWidget* parent = nullptr);
     ~LinkWindow() override;
 
-    // One opening: caption, start caption, mode, progress at 0 of 218, the instruction; then the
-    // window is shown modally. Returns when the window has closed.
+    // One opening: caption, start caption, mode, progress at 0 of kProgressMaximum, the
+    // instruction; then the window is shown modally. Returns when the window has closed.
     void run(Mode mode, const QString& caption, const QString& startCaption, PortFactory createPort,
              const LinkOptions& options);
 

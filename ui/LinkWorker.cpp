@@ -59,9 +59,7 @@ void LinkWorker::run() {
     doc.restore(m_job.document);
     const std::unique_ptr<SerialPort> port = m_job.createPort ? m_job.createPort() : nullptr;
     if (!port) {
-        outcome.result.status = LinkResult::Status::PortError;
-        outcome.result.title = doc.texts().TextErrorTitle;
-        outcome.result.message = doc.texts().TextPortError;
+        outcome.result = LinkResult::portError();
         emit done(outcome);
         return;
     }

@@ -116,6 +116,13 @@ const PageEntry kPages[] = {
 
 const char* const kPortItems[] = {"COM11", "COM21", "COM31", "COM41"};
 
+// The cable menu's items.
+struct LinkModeItem {
+    LinkMode mode;
+    const char* item;
+};
+const LinkModeItem kLinkModeItems[] = {{LinkMode::SingleWire, "N12"}, {LinkMode::TwoWire, "N13"}};
+
 // The manual's section for each page, in page order; F1 opens it there.
 const char* const kPageSections[] = {"channels", "functions", "dtmf",
                                      "single-channel", "side-keys", "other"};
@@ -342,8 +349,6 @@ void MainWindow::connectCommands() {
         {"E1", [this] { close(); }},
         {"gs1", [this] { transferRadio(LinkDirection::Read); }},
         {"N2", [this] { transferRadio(LinkDirection::Write); }},
-        {"N12", [this] { chooseLinkMode(AppSettings::kSingleWire); }},
-        {"N13", [this] { chooseLinkMode(AppSettings::kTwoWire); }},
         {"H2", [this] { showHelp(QString()); }},
         {"PortList1", [this] { choosePortDevice(); }},
         {"A1", [this] { showAbout(); }},
@@ -357,6 +362,10 @@ void MainWindow::connectCommands() {
     for (int port = 1; port <= AppSettings::kPortCount; ++port) {
         connect(m_menu->action(QString::fromLatin1(kPortItems[port - 1])), &QAction::triggered,
                 this, [this, port] { choosePort(port); });
+    }
+    for (const LinkModeItem& i : kLinkModeItems) {
+        connect(m_menu->action(QString::fromLatin1(i.item)), &QAction::triggered, this,
+                [this, mode = i.mode] { chooseLinkMode(mode); });
     }
     for (int skin = SkinStyles::kFirst; skin <= SkinStyles::kLast; ++skin) {
         connect(m_menu->action(QString::fromLatin1(kSkinItems[skin - 1])), &QAction::triggered,
@@ -762,7 +771,7 @@ void MainWindow::transferRadio(LinkDirection direction) {
     const auto* startButton = findChild<QPushButton*>(reading ? QStringLiteral("bsSkinButton8")
                                                               : QStringLiteral("bsSkinButton14"));
     LinkOptions options;
-    options.singleWire = m_appSettings.linkMode() == AppSettings::kSingleWire;
+    options.singleWire = m_appSettings.linkMode() == LinkMode::SingleWire;
     options.timing = m_appSettings.fastLink() ? LinkTiming::fast() : LinkTiming::standard();
     m_readCompleted = false;
     m_link->setVerifyAfterWrite(m_appSettings.verifyAfterWrite());
@@ -790,7 +799,7 @@ void MainWindow::showPage(int page) {
 }
 
 void MainWindow::onPageChanged(int page) {
-    if (page == FunctionsPage && m_appSettings.linkMode() == AppSettings::kSingleWire)
+    if (page == FunctionsPage && m_appSettings.linkMode() == LinkMode::SingleWire)
         m_functionsPage->setVoxPanelVisible(false);
 }
 
@@ -845,10 +854,13 @@ void MainWindow::choosePortDevice() {
     refreshPortItems();
 }
 
-void MainWindow::chooseLinkMode(int mode) {
+void MainWindow::chooseLinkMode(LinkMode mode) {
     m_appSettings.setLinkMode(mode);
-    const bool singleWire = m_appSettings.linkMode() == AppSettings::kSingleWire;
-    check(singleWire ? QStringLiteral("N12") : QStringLiteral("N13"));
+    const bool singleWire = mode == LinkMode::SingleWire;
+    for (const LinkModeItem& i : kLinkModeItems) {
+        if (i.mode == mode)
+            check(QString::fromLatin1(i.item));
+    }
     m_functionsPage->setVoxPanelVisible(!singleWire);
     // The single-channel page turns its VOX switch and every channel's VOX off.
     m_hosted->setSingleWire(singleWire);

@@ -107,7 +107,7 @@ private:
     void transferRadio(LinkDirection direction);
     void showPage(int page);
     void choosePort(int port);
-    void chooseLinkMode(int mode);
+    void chooseLinkMode(LinkMode mode);
     void chooseLanguage(const QString& actionName, const QString& baseName);
     void chooseSkin(int skin);
     void showHelp(const QString& section);

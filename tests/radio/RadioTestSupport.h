@@ -2,6 +2,7 @@
 
 #include "document/ConfigDocument.h"
 #include "document/LanguageTable.h"
+#include "radio/RadioProcedure.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,19 @@ inline std::unique_ptr<rq::ConfigDocument> englishDocument() {
     if (english)
         doc->applyLanguage(*english);
     return doc;
+}
+
+// A procedure's notice as the user reads it in the document's language, one line a message.
+inline QString notice(const rq::ConfigDocument& doc, const rq::LinkResult& result) {
+    QStringList lines{doc.word(result.result.error())};
+    for (const rq::Message& note : result.result.notes())
+        lines += doc.word(note);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The step a procedure stopped at, in the document's language.
+inline QString failedStepText(const rq::ConfigDocument& doc, const rq::LinkResult& result) {
+    return doc.word(rq::stepMessage(result.failedStep));
 }
 
 // A channel with the new-channel defaults and the given frequencies.

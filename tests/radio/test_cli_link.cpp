@@ -1,10 +1,13 @@
 #include "RadioTestSupport.h"
 #include "SimulatorProcess.h"
 
+#include "document/LanguageTable.h"
+#include "document/TextIds.h"
 #include "radio/QtSerialPortAdapter.h"
 #include "storage/ConfigurationFile.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,6 +26,25 @@ struct Run {
     int exitCode = -1;
     QString errors;
 };
+
+// A language table's text as a pattern: placeholder n becomes the pattern fills[n - 1], every
+// other character stands for itself.
+QString pattern(const QString& text, const QStringList& fills) {
+    QString out;
+    const QRegularExpression placeholder(QStringLiteral("%(\\d)"));
+    qsizetype from = 0;
+    for (QRegularExpressionMatch m = placeholder.match(text); m.hasMatch();
+         m = placeholder.match(text, from)) {
+        out += QRegularExpression::escape(text.mid(from, m.capturedStart() - from));
+        out += fills.value(m.captured(1).toInt() - 1);
+        from = m.capturedEnd();
+    }
+    return out + QRegularExpression::escape(text.mid(from));
+}
+
+QString literally(const QString& text) {
+    return QRegularExpression::escape(text);
+}
 
 Run runCli(const QStringList& arguments) {
     QProcess process;
@@ -45,6 +67,8 @@ private slots:
     void failures_data();
     void failures();
     void portInUse();
+    void failuresInTheChosenLanguage_data();
+    void failuresInTheChosenLanguage();
     void diff_data();
     void diff();
 };
@@ -167,6 +191,113 @@ void TestCliLink::portInUse() {
     QVERIFY2(run.errors.contains(QStringLiteral("The serial port cannot be opened.")),
              qPrintable(run.errors));
     QVERIFY(!QFile::exists(file));
+}
+
+enum class Failure { NoReply, WrongReply, PortDoesNotOpen, Cancel };
+
+void TestCliLink::failuresInTheChosenLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("failure");
+    const struct {
+        Failure failure;
+        const char* name;
+    } failures[] = {{Failure::NoReply, "read, no reply"},
+                    {Failure::WrongReply, "write, channel 4 refused"},
+                    {Failure::PortDoesNotOpen, "read, no such port"},
+                    {Failure::Cancel, "read, interrupted"}};
+    for (const char* language : {"english", "chinese", "taiwan"}) {
+        for (const auto& f : failures)
+            QTest::addRow("%s, %s", language, f.name)
+                << QString::fromLatin1(language) << int(f.failure);
+    }
+}
+
+// What a failed read or write says on stderr in the language of --language, as its table words
+// it with the device, the step and the numbers filled in.
+void TestCliLink::failuresInTheChosenLanguage() {
+    QFETCH(QString, language);
+    QFETCH(int, failure);
+    const Failure what = Failure(failure);
+    const std::optional<LanguageTable> table =
+        LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), language);
+    QVERIFY(table);
+    const auto t = [&table](int id) { return table->text(id); };
+    const QString line = QStringLiteral("\n");
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("doc.q42"));
+    const bool writing = what == Failure::WrongReply;
+    if (writing)
+        QVERIFY(SaveConfiguration(*richDocument(), file).ok());
+    SimulatorProcess radio;
+    QString device = QStringLiteral("/dev/rq7200s-no-such-port");
+    if (what != Failure::PortDoesNotOpen) {
+        const QStringList radioFlags[] = {
+            words("--hello-from 0"), words("--refuse-write 0x0340"), {}, words("--line-rate")};
+        QVERIFY(radio.start(radioFlags[failure]));
+        device = radio.device;
+    }
+    QStringList arguments{writing ? QStringLiteral("write") : QStringLiteral("read"),
+                          QStringLiteral("--language"),
+                          language,
+                          QStringLiteral("--port"),
+                          device,
+                          QStringLiteral("--fast")};
+    arguments += writing ? QStringList{file} : QStringList{QStringLiteral("-o"), file};
+
+    QString expected;
+    switch (what) {
+    case Failure::NoReply:
+        expected = literally(t(textid::kLinkError) + line +
+                             t(textid::kLinkFailedAt).arg(t(textid::kStepHandshake)) + line +
+                             t(textid::kFaultNoReply));
+        break;
+    case Failure::WrongReply:
+        expected =
+            literally(t(textid::kLinkError) + line +
+                      t(textid::kLinkFailedAt).arg(t(textid::kStepChannel).arg(4).arg(199)) + line +
+                      t(textid::kFaultWrongReply) + line + t(textid::kLinkPartlyWritten));
+        break;
+    case Failure::PortDoesNotOpen:
+        // The system's reason as the system words it.
+        expected = pattern(t(textid::kPortErrorOn), {literally(device), QStringLiteral("[^\n]+"),
+                                                     literally(t(textid::kPortError))});
+        break;
+    case Failure::Cancel: {
+        // Wherever the signal landed among the channels.
+        const QString number = QStringLiteral("\\d+");
+        const QString step =
+            QStringLiteral("(?:%1|%2)")
+                .arg(pattern(t(textid::kStepChannel), {number, QStringLiteral("199")}),
+                     pattern(t(textid::kStepAlias), {number, QStringLiteral("199")}));
+        expected =
+            literally(t(textid::kLinkCancelled) + line) + pattern(t(textid::kLinkFailedAt), {step});
+        break;
+    }
+    }
+
+    QProcess process;
+    process.start(cli(), arguments);
+    if (what == Failure::Cancel) {
+        // Interrupted once a few channels have come in.
+        QByteArray progress;
+        process.setReadChannel(QProcess::StandardError);
+        while (!progress.contains("\n5%") && process.waitForReadyRead(30000))
+            progress += process.readAllStandardError();
+        process.terminate();
+    }
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    const QRegularExpression said(QStringLiteral("(?:^|\n)rq7200s-cli: ") + expected +
+                                  QStringLiteral("\n$"));
+    QVERIFY2(said.match(errors).hasMatch(),
+             qPrintable(errors + QStringLiteral("\n---\n") + expected));
+    if (!writing)
+        QVERIFY(!QFile::exists(file));
+    if (what == Failure::Cancel)
+        QCOMPARE(radio.stop(), 0);
 }
 
 void TestCliLink::diff_data() {

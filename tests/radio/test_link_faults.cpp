@@ -136,10 +136,10 @@ void TestLinkFaults::faults() {
 
     QCOMPARE(radio.framesReceived().constLast(), QStringLiteral("64016F0A"));
     if (mustSucceed)
-        QVERIFY2(result.ok(), qPrintable(result.message));
+        QVERIFY2(result.ok(), qPrintable(notice(*doc, result)));
     if (!result.ok()) {
-        QVERIFY(result.message.startsWith(doc->texts().TextLinkError));
-        QVERIFY(!result.failedStepText.isEmpty());
+        QVERIFY(notice(*doc, result).startsWith(doc->texts().TextLinkError));
+        QVERIFY(!failedStepText(*doc, result).isEmpty());
         return;
     }
     if (write)

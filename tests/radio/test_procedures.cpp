@@ -240,11 +240,10 @@ void TestProcedures::handshake() {
     QCOMPARE(bench.radio.framesReceived().constLast(), QStringLiteral("64016F0A"));
     if (!ok) {
         QCOMPARE(result.status, LinkResult::Status::LinkError);
-        QCOMPARE(result.title, doc->texts().TextErrorTitle);
         QVERIFY(!doc->texts().TextLinkError.isEmpty());
-        QVERIFY(result.message.startsWith(doc->texts().TextLinkError));
+        QVERIFY(notice(*doc, result).startsWith(doc->texts().TextLinkError));
         QCOMPARE(result.failedStep.step, LinkStep::Handshake);
-        QCOMPARE(result.failedStepText, QStringLiteral("the handshake"));
+        QCOMPARE(failedStepText(*doc, result), QStringLiteral("the handshake"));
         QVERIFY(!result.radioMayBePartlyWritten);
     }
 }
@@ -413,7 +412,7 @@ void TestProcedures::refusedAlias() {
     const LinkResult result = bench.write(*doc);
     QCOMPARE(result.status, LinkResult::Status::LinkError);
     // The first refusal is named, although the later channels were still sent.
-    QCOMPARE(result.failedStepText, QStringLiteral("the alias of channel 10 of 199"));
+    QCOMPARE(failedStepText(*doc, result), QStringLiteral("the alias of channel 10 of 199"));
     QCOMPARE(bench.memory(Map::channelAddress(10), 4), QStringLiteral("43900000"));
     QCOMPARE(bench.memory(Map::aliasAddress(10), 8), QString(16, QLatin1Char('F')));
     QCOMPARE(bench.memory(Map::channelAddress(199), 4), QStringLiteral("47000000"));
@@ -432,11 +431,11 @@ void TestProcedures::refusedChannelRecord() {
     auto doc = richDocument();
     const LinkResult result = bench.write(*doc);
     QCOMPARE(result.status, LinkResult::Status::LinkError);
-    QCOMPARE(result.failedStepText, QStringLiteral("channel 4 of 199"));
+    QCOMPARE(failedStepText(*doc, result), QStringLiteral("channel 4 of 199"));
     QCOMPARE(result.fault, LinkFault::WrongReply);
     QVERIFY(result.radioMayBePartlyWritten);
-    QVERIFY(result.message.contains(QStringLiteral("channel 4 of 199")));
-    QVERIFY(result.message.contains(QStringLiteral("partly written")));
+    QVERIFY(notice(*doc, result).contains(QStringLiteral("channel 4 of 199")));
+    QVERIFY(notice(*doc, result).contains(QStringLiteral("partly written")));
     QCOMPARE(bench.frames(QStringLiteral("57120340")), 2);
     QCOMPARE(bench.dataFrames(Map::aliasAddress(4)), 0); // not even its alias
     QCOMPARE(bench.dataFrames(Map::channelAddress(5)), 0);
@@ -486,7 +485,7 @@ void TestProcedures::portDoesNotReopen() {
     auto doc = englishDocument();
     const LinkResult result = bench.read(*doc);
     QCOMPARE(result.status, LinkResult::Status::PortError);
-    QCOMPARE(result.message, doc->texts().TextPortError);
+    QCOMPARE(notice(*doc, result), doc->texts().TextPortError);
     QVERIFY(bench.radio.framesReceived().isEmpty());
 }
 
@@ -499,7 +498,7 @@ void TestProcedures::unreadableRecord() {
     const LinkResult result = bench.read(*doc);
     QCOMPARE(result.status, LinkResult::Status::LinkError);
     QCOMPARE(result.fault, LinkFault::BadRecord);
-    QCOMPARE(result.failedStepText, QStringLiteral("channel 5 of 199"));
+    QCOMPARE(failedStepText(*doc, result), QStringLiteral("channel 5 of 199"));
     QCOMPARE(bench.requests(Map::channelAddress(5)), LinkSession::kFullBudget);
     QCOMPARE(doc->channels().text(5, Ch::RxFreq), QString());
 }
@@ -536,7 +535,7 @@ void TestProcedures::cancel() {
     QCOMPARE(bench.frames(QStringLiteral("64016F0A")), 1);
     QVERIFY(bench.progress.constLast() < 40);
     QCOMPARE(result.radioMayBePartlyWritten, write);
-    QVERIFY(result.message.startsWith(QStringLiteral("Cancelled.")));
+    QVERIFY(notice(*doc, result).startsWith(QStringLiteral("Cancelled.")));
     // The cancel was used up: the next procedure runs to the end.
     QVERIFY(bench.read(*doc).ok());
 }

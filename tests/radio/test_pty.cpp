@@ -48,8 +48,8 @@ void TestPty::readAndWrite() {
     }
     SimulatedRadio radio(radioOptions);
     PtyRadioServer server(radio);
-    QString error;
-    QVERIFY2(server.start(&error), qPrintable(error));
+    const Result started = server.start();
+    QVERIFY2(started.ok(), qPrintable(englishDocument()->word(started.error())));
     QtSerialPortAdapter port(server.devicePath());
     LinkOptions options;
     options.singleWire = singleWire;
@@ -58,22 +58,22 @@ void TestPty::readAndWrite() {
 
     // At line rate with late replies a loaded machine may push a reply past its wait: then the
     // procedure must say so. What it must never do is succeed with other data.
-    const auto acceptable = [lineRate](const LinkResult& result) {
+    auto target = englishDocument();
+    const auto acceptable = [lineRate, &target](const LinkResult& result) {
         if (result.ok())
             return true;
-        return lineRate && result.message.startsWith(QStringLiteral("Communication"));
+        return lineRate && notice(*target, result).startsWith(QStringLiteral("Communication"));
     };
     auto source = richDocument();
     const LinkResult written = procedure.write(*source, port, options);
-    QVERIFY2(acceptable(written), qPrintable(written.message));
+    QVERIFY2(acceptable(written), qPrintable(notice(*target, written)));
     if (!written.ok())
         return;
     QCOMPARE(QString::fromLatin1(radio.read(0x0310, 16).toHex().toUpper()),
              QStringLiteral("4381250043812500FF00FF00FFFFFF00"));
 
-    auto target = englishDocument();
     const LinkResult read = procedure.read(*target, port, options);
-    QVERIFY2(acceptable(read), qPrintable(read.message));
+    QVERIFY2(acceptable(read), qPrintable(notice(*target, read)));
     if (!read.ok())
         return;
     compareDocuments(*target, *source);
@@ -84,8 +84,8 @@ void TestPty::readAndWrite() {
 void TestPty::exclusiveOpen() {
     SimulatedRadio radio;
     PtyRadioServer server(radio);
-    QString error;
-    QVERIFY2(server.start(&error), qPrintable(error));
+    const Result started = server.start();
+    QVERIFY2(started.ok(), qPrintable(englishDocument()->word(started.error())));
     QVERIFY(QtSerialPortAdapter::probe(server.devicePath()).ok);
     {
         QtSerialPortAdapter user(server.devicePath());
@@ -107,8 +107,8 @@ void TestPty::pulledCable() {
     radio.write(MemoryMap::channelAddress(1),
                 QByteArray::fromHex("4381250043812500FF00FF00FFFFFF00"));
     PtyRadioServer server(radio);
-    QString error;
-    QVERIFY2(server.start(&error), qPrintable(error));
+    const Result started = server.start();
+    QVERIFY2(started.ok(), qPrintable(englishDocument()->word(started.error())));
     QtSerialPortAdapter port(server.devicePath());
     LinkOptions options;
     options.timing = LinkTiming::fast();
@@ -116,7 +116,7 @@ void TestPty::pulledCable() {
     auto doc = englishDocument();
     const LinkResult result = procedure.read(*doc, port, options);
     QCOMPARE(result.status, LinkResult::Status::LinkError);
-    QVERIFY(result.message.startsWith(doc->texts().TextLinkError));
+    QVERIFY(notice(*doc, result).startsWith(doc->texts().TextLinkError));
     QCOMPARE(doc->channels().text(1, ChannelTable::RxFreq), QStringLiteral("438.12500"));
     QCOMPARE(radio.framesReceived().constLast(), QStringLiteral("64016F0A"));
 }

@@ -9,6 +9,8 @@
 
 using namespace rq;
 
+Q_DECLARE_METATYPE(rq::LinkMode)
+
 namespace {
 
 QString writeIni(const QTemporaryDir& dir, const QByteArray& text) {
@@ -36,6 +38,8 @@ private slots:
     void bandListsAndSelectionsSurviveARestart();
     void valuesWithoutAMenuItemFallBack_data();
     void valuesWithoutAMenuItemFallBack();
+    void linkModeIsStoredAsItsNumber_data();
+    void linkModeIsStoredAsItsNumber();
     void portDevicesComeFromThePortsSection();
     void unwritableFileIsReported();
     void firstStartOffersTheShippedBands();
@@ -54,7 +58,7 @@ void TestAppSettings::missingFileGivesDefaultsAndSavesEverything() {
     RadioSettings settings;
     QVERIFY(app.load(path, settings));
     QCOMPARE(app.port(), 1);
-    QCOMPARE(app.linkMode(), 13);
+    QCOMPARE(storedLinkMode(app.linkMode()), 13);
     QCOMPARE(app.skin(), 1);
     QCOMPARE(app.fastLink(), false);
 #ifndef Q_OS_WIN
@@ -127,7 +131,7 @@ void TestAppSettings::bandListsAndSelectionsSurviveARestart() {
     settings.setItems(Setting::BandTx1, {QStringLiteral("400-470MHz")});
     settings.setIndex(Setting::BandTx1, -1);
     app.setPort(3);
-    app.setLinkMode(12);
+    app.setLinkMode(LinkMode::SingleWire);
     app.setSkin(2);
     app.setFastLink(true);
     QVERIFY(app.save(path, settings));
@@ -138,7 +142,7 @@ void TestAppSettings::bandListsAndSelectionsSurviveARestart() {
     RadioSettings restarted;
     QVERIFY(next.load(path, restarted));
     QCOMPARE(next.port(), 3);
-    QCOMPARE(next.linkMode(), 12);
+    QCOMPARE(next.linkMode(), LinkMode::SingleWire);
     QCOMPARE(next.skin(), 2);
     QCOMPARE(next.fastLink(), true);
     for (Setting band : kBands) {
@@ -177,9 +181,35 @@ void TestAppSettings::valuesWithoutAMenuItemFallBack() {
     RadioSettings settings;
     QVERIFY(app.load(writeIni(dir, "[open]\n" + open + "\n"), settings));
     QCOMPARE(app.port(), port);
-    QCOMPARE(app.linkMode(), linkMode);
+    QCOMPARE(storedLinkMode(app.linkMode()), linkMode);
     QCOMPARE(app.skin(), skin);
     QCOMPARE(app.fastLink(), fastLink);
+}
+
+void TestAppSettings::linkModeIsStoredAsItsNumber_data() {
+    QTest::addColumn<LinkMode>("mode");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("single-wire") << LinkMode::SingleWire << QByteArray("commode=12");
+    QTest::newRow("two-wire") << LinkMode::TwoWire << QByteArray("commode=13");
+}
+
+// The numbers are the ones earlier settings files hold; a file written now opens in them too.
+void TestAppSettings::linkModeIsStoredAsItsNumber() {
+    QFETCH(LinkMode, mode);
+    QFETCH(QByteArray, stored);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("myini.ini"));
+    RadioSettings settings;
+    AppSettings app;
+    app.setLinkMode(mode);
+    QVERIFY(app.save(path, settings));
+    QVERIFY2(readAll(path).contains(stored), readAll(path).constData());
+    AppSettings next;
+    QVERIFY(next.load(path, settings));
+    QCOMPARE(next.linkMode(), mode);
+    AppSettings fromOldFile;
+    QVERIFY(fromOldFile.load(writeIni(dir, "[open]\n" + stored + "\n"), settings));
+    QCOMPARE(fromOldFile.linkMode(), mode);
 }
 
 void TestAppSettings::portDevicesComeFromThePortsSection() {
@@ -239,7 +269,7 @@ void TestAppSettings::firstStartOffersTheShippedBands() {
              AppSettings::Start::FirstStart);
     verifyShippedBands(settings);
     QCOMPARE(app.port(), 1);
-    QCOMPARE(app.linkMode(), int(AppSettings::kTwoWire));
+    QCOMPARE(app.linkMode(), LinkMode::TwoWire);
     QVERIFY(!QFileInfo::exists(path));
 
     // What the user changes from there is theirs at the next start.

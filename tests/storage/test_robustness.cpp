@@ -459,8 +459,8 @@ QString iniProblem(const QTemporaryDir& dir, const QString& folder, const QByteA
         return error;
     if (app.port() < 1 || app.port() > AppSettings::kPortCount)
         return QStringLiteral("port %1").arg(app.port());
-    if (app.linkMode() != AppSettings::kSingleWire && app.linkMode() != AppSettings::kTwoWire)
-        return QStringLiteral("link mode %1").arg(app.linkMode());
+    if (app.linkMode() != LinkMode::SingleWire && app.linkMode() != LinkMode::TwoWire)
+        return QStringLiteral("link mode %1").arg(storedLinkMode(app.linkMode()));
     if (app.skin() < 1 || app.skin() > AppSettings::kSkinCount)
         return QStringLiteral("skin %1").arg(app.skin());
     for (int port = 1; port <= AppSettings::kPortCount; ++port) {

@@ -84,7 +84,8 @@ Run transfer(LinkWindow& window, LinkWindow::Mode mode, const QString& device, b
         window.findChild<QPushButton*>(QStringLiteral("bsSkinButton1"))->click();
         const bool ended = QTest::qWaitFor([&] { return !window.isRunning(); }, 600000);
         run.ok = ended && window.lastResult().ok();
-        run.message = ended ? window.lastResult().message : QStringLiteral("did not end");
+        run.message =
+            ended ? notice(*englishDocument(), window.lastResult()) : QStringLiteral("did not end");
         run.milliseconds = window.lastOutcome().milliseconds;
         window.close();
     });

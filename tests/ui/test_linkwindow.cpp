@@ -2,6 +2,7 @@
 
 #include "document/ConfigDocument.h"
 #include "document/DocumentDiff.h"
+#include "document/LanguageTable.h"
 #include "document/TextIds.h"
 #include "radio/Frames.h"
 #include "radio/MemoryMap.h"
@@ -10,6 +11,7 @@
 #include "radio/SimulatedRadioPort.h"
 #include "ui/ImportReportDialog.h"
 #include "ui/LanguageApplier.h"
+#include "ui/LinkStepText.h"
 #include "ui/LinkWindow.h"
 
 #include <QCheckBox>
@@ -34,6 +36,7 @@ struct PortLog {
     bool closedAtEnd = false;
     int corruptedAddress = -1; // a data frame to this address reaches the radio altered
     int lineDelay = 0;         // milliseconds each frame takes to reach the radio
+    bool unavailable = false;  // the port does not open
 };
 
 // A simulated radio port that notes where it was made and whether it was closed, can alter one
@@ -46,6 +49,7 @@ public:
         // The radio answers from the link's thread, as a device would, never from the GUI's.
         if (!radio.thread())
             radio.moveToThread(QThread::currentThread());
+        setUnavailable(log.unavailable);
         ++m_log.created;
         m_log.createdOffGuiThread =
             m_log.createdOffGuiThread && QThread::currentThread() != qApp->thread();
@@ -103,6 +107,7 @@ struct Opening {
     int valueAfterRun = -1;
     QString statusAfterRun;
     LinkResult result;
+    QString notice; // the result's notice in the document's language; empty after a success
 };
 
 // What the user does while the transfer runs, once the bar has passed a few channels.
@@ -147,6 +152,8 @@ Opening transfer(MainWindow& w, const char* item, During during = During::Nothin
         if (!QTest::qWaitFor([link] { return !link->isRunning(); }, 60000))
             qWarning("the transfer did not end");
         o.result = link->lastResult();
+        if (!o.result.ok())
+            o.notice = linkNotice(w.document(), o.result.result);
         o.valueAfterRun = gauge->value();
         o.statusAfterRun = link->statusText();
         o.stillOpenAfterRun = link->isVisible();
@@ -186,7 +193,7 @@ void prepareRadioAndDocument(MainWindow& w) {
     ConfigDocument& doc = w.document();
     fillSomeChannels(doc);
     const Opening write = transfer(w, "N2");
-    QVERIFY2(write.result.ok(), qPrintable(write.result.message));
+    QVERIFY2(write.result.ok(), qPrintable(write.notice));
     doc.channels().setText(1, Ch::RxFreq, QStringLiteral("439.00000"));
     doc.channels().setText(7, Ch::RxFreq, QStringLiteral("440.00000"));
     doc.FillNewChannel(7);
@@ -209,6 +216,8 @@ private slots:
     void verifyAfterWrite();
     void portError_data();
     void portError();
+    void failuresInTheUsersLanguage_data();
+    void failuresInTheUsersLanguage();
 };
 
 void TestLinkWindow::writeThenReadBackThroughTheWorker() {
@@ -229,7 +238,7 @@ void TestLinkWindow::writeThenReadBackThroughTheWorker() {
     QCOMPARE(write.instruction, doc.text(textid::kLinkInstruction).arg(write.startCaption));
     QCOMPARE(write.maximumAtOpen, 218);
     QCOMPARE(write.valueAtOpen, 0);
-    QVERIFY2(write.result.ok(), qPrintable(write.result.message));
+    QVERIFY2(write.result.ok(), qPrintable(write.notice));
     QCOMPARE(write.valueAfterRun, 218);
     const QString written = doc.text(textid::kLinkWriteComplete).section(QLatin1Char('%'), 0, 0);
     QVERIFY2(write.statusAfterRun.startsWith(written), qPrintable(write.statusAfterRun));
@@ -247,7 +256,7 @@ void TestLinkWindow::writeThenReadBackThroughTheWorker() {
     QSignalSpy refreshed(w->linkWindow(), &LinkWindow::channelsRead);
     const Opening read = transfer(*w, "gs1");
     QCOMPARE(read.startCaption, find<QPushButton>(w.get(), "bsSkinButton8")->text());
-    QVERIFY2(read.result.ok(), qPrintable(read.result.message));
+    QVERIFY2(read.result.ok(), qPrintable(read.notice));
     QCOMPARE(read.valueAfterRun, 218);
     QCOMPARE(refreshed.count(), 1);
     ConfigDocument expected;
@@ -275,7 +284,7 @@ void TestLinkWindow::busyGuiThreadDoesNotHoldTheLink() {
     fillSomeChannels(w->document());
     int whileBlocked = -1;
     const Opening write = transfer(*w, "N2", During::BlockGuiThread, &log, &whileBlocked);
-    QVERIFY2(write.result.ok(), qPrintable(write.result.message));
+    QVERIFY2(write.result.ok(), qPrintable(write.notice));
     // A link on the GUI thread would send nothing while that thread is held.
     QVERIFY2(whileBlocked >= 2, qPrintable(QString::number(whileBlocked)));
 }
@@ -316,12 +325,11 @@ void TestLinkWindow::failedReadLeavesTheDocument() {
              qPrintable(answers.lastPrompt));
     QVERIFY(doc.snapshot() == before);
     // Both the notice and the window's status line name the step it stopped at.
-    QVERIFY(!read.result.failedStepText.isEmpty());
-    QVERIFY2(answers.lastPrompt.contains(read.result.failedStepText),
-             qPrintable(answers.lastPrompt));
-    QCOMPARE(read.statusAfterRun,
-             doc.text(textid::kLinkReadFailed) + QLatin1Char(' ') +
-                 doc.text(textid::kLinkFailedAt).arg(read.result.failedStepText));
+    const QString failedStep = doc.word(stepMessage(read.result.failedStep));
+    QVERIFY(!failedStep.isEmpty());
+    QVERIFY2(answers.lastPrompt.contains(failedStep), qPrintable(answers.lastPrompt));
+    QCOMPARE(read.statusAfterRun, doc.text(textid::kLinkReadFailed) + QLatin1Char(' ') +
+                                      doc.text(textid::kLinkFailedAt).arg(failedStep));
     QVERIFY(log.closedAtEnd);
 }
 
@@ -426,7 +434,7 @@ void TestLinkWindow::verifyAfterWrite() {
         });
         const Opening write = transfer(*w, "N2");
         ImportReportDialog::testShown = nullptr;
-        QVERIFY2(write.result.ok(), qPrintable(write.result.message));
+        QVERIFY2(write.result.ok(), qPrintable(write.notice));
         const LinkOutcome& outcome = w->linkWindow()->lastOutcome();
         QVERIFY(outcome.verified);
         QCOMPARE(answers.asked, 0);
@@ -466,8 +474,8 @@ void TestLinkWindow::portError() {
     UiFixture f;
     SimulatedRadio radio;
     PtyRadioServer server(radio);
-    QString error;
-    QVERIFY2(server.start(&error), qPrintable(error));
+    const Result started = server.start();
+    QVERIFY2(started.ok(), qPrintable(ConfigDocument().word(started.error())));
     const QString device = inUse ? server.devicePath() : f.dir.filePath(QStringLiteral("ttyNone"));
     f.writeIni("[open]\ncom=2\n[ports]\ncom2=" + device.toUtf8() + "\n");
     QtSerialPortAdapter holder(server.devicePath());
@@ -489,6 +497,103 @@ void TestLinkWindow::portError() {
     QCOMPARE(shown.count(), 0);
     QVERIFY(radio.framesReceived().isEmpty());
     QCOMPARE(doc.channels().text(6, Ch::RxFreq), QStringLiteral("440.00000"));
+}
+
+enum class Failure { NoReply, WrongReply, PortDoesNotOpen, Cancel };
+
+void TestLinkWindow::failuresInTheUsersLanguage_data() {
+    QTest::addColumn<QByteArray>("languageItem");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("failure");
+    const struct {
+        const char* item;
+        const char* table;
+    } languages[] = {{"English1", "english"}, {"Chinese1", "chinese"}, {"Chinese2", "taiwan"}};
+    const struct {
+        Failure failure;
+        const char* name;
+    } failures[] = {{Failure::NoReply, "read, no reply"},
+                    {Failure::WrongReply, "write, channel 57 refused"},
+                    {Failure::PortDoesNotOpen, "read, port does not open"},
+                    {Failure::Cancel, "write, cancelled"}};
+    for (const auto& l : languages) {
+        for (const auto& f : failures) {
+            QTest::addRow("%s, %s", l.table, f.name)
+                << QByteArray(l.item) << QString::fromLatin1(l.table) << int(f.failure);
+        }
+    }
+}
+
+// The notice and the status line of a failed transfer in the language chosen in the menu, as
+// its table words them with the step and the numbers filled in.
+void TestLinkWindow::failuresInTheUsersLanguage() {
+    QFETCH(QByteArray, languageItem);
+    QFETCH(QString, table);
+    QFETCH(int, failure);
+    const Failure what = Failure(failure);
+    const std::optional<LanguageTable> language =
+        LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), table);
+    QVERIFY(language);
+    const auto t = [&language](int id) { return language->text(id); };
+    const auto stoppedAt = [&t](const QString& step) { return t(textid::kLinkFailedAt).arg(step); };
+    const QChar line = QLatin1Char('\n');
+    const QChar space = QLatin1Char(' ');
+
+    UiFixture f;
+    auto w = f.start();
+    SimulatedRadioOptions faults;
+    faults.helloAnswerFrom = what == Failure::NoReply ? 0 : 1;
+    if (what == Failure::WrongReply)
+        faults.refuseWriteAddress = MemoryMap::channelAddress(57);
+    SimulatedRadio radio(faults);
+    PortLog log;
+    log.unavailable = what == Failure::PortDoesNotOpen;
+    log.lineDelay = what == Failure::Cancel ? 5 : 0;
+    useRadio(*w, radio, log);
+    action(w.get(), "FastLink1")->trigger();
+    action(w.get(), languageItem.constData())->trigger();
+    DialogAnswers answers(true);
+    fillSomeChannels(w->document());
+    const bool writing = what == Failure::WrongReply || what == Failure::Cancel;
+    const Opening o = transfer(*w, writing ? "N2" : "gs1",
+                               what == Failure::Cancel ? During::PressCancel : During::Nothing);
+
+    QString notice;
+    QString status;
+    switch (what) {
+    case Failure::NoReply:
+        notice = t(textid::kLinkError) + line + stoppedAt(t(textid::kStepHandshake)) + line +
+                 t(textid::kFaultNoReply);
+        status = t(textid::kLinkReadFailed) + space + stoppedAt(t(textid::kStepHandshake));
+        break;
+    case Failure::WrongReply: {
+        const QString step = t(textid::kStepChannel).arg(57).arg(199);
+        notice = t(textid::kLinkError) + line + stoppedAt(step) + line +
+                 t(textid::kFaultWrongReply) + line + t(textid::kLinkPartlyWritten);
+        status = t(textid::kLinkWriteFailed) + space + stoppedAt(step) + space +
+                 t(textid::kLinkPartlyWritten);
+        break;
+    }
+    case Failure::PortDoesNotOpen:
+        notice = t(textid::kPortError);
+        status = t(textid::kLinkReadFailed);
+        break;
+    case Failure::Cancel: {
+        // Wherever the press landed among the channels.
+        const LinkStepRef& at = o.result.failedStep;
+        QVERIFY(at.step == LinkStep::ChannelRecord || at.step == LinkStep::Alias);
+        const int id = at.step == LinkStep::Alias ? textid::kStepAlias : textid::kStepChannel;
+        notice = t(textid::kLinkCancelled) + line + stoppedAt(t(id).arg(at.index).arg(199)) + line +
+                 t(textid::kLinkPartlyWritten);
+        status = t(textid::kLinkWriteCancelled) + space + t(textid::kLinkPartlyWritten);
+        break;
+    }
+    }
+    QCOMPARE(answers.asked, 1);
+    QCOMPARE(answers.lastTitle, t(58)); // the error title
+    QCOMPARE(answers.lastPrompt, notice);
+    QCOMPARE(o.statusAfterRun, status);
+    QCOMPARE(mainStatus(*w), status);
 }
 
 QTEST_MAIN(TestLinkWindow)

@@ -154,7 +154,7 @@ void TestMainWindow::linkModeItems() {
     action(w.get(), "N13")->trigger();
     QVERIFY(vox->isVisible());
     QCOMPARE(doc.extras().text(1, Ex::Vox), QStringLiteral("OFF"));
-    QCOMPARE(w->appSettings().linkMode(), 13);
+    QCOMPARE(storedLinkMode(w->appSettings().linkMode()), 13);
 }
 
 void TestMainWindow::portAndFastLinkAreStored() {

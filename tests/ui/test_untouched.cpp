@@ -260,7 +260,7 @@ void auditCommands(Session& s, const QByteArray& expected) {
     }
     // A write to the radio sends the document and keeps it.
     const LinkResult written = transfer(*s.window, "N2");
-    QVERIFY2(written.ok(), qPrintable(written.message));
+    QVERIFY2(written.ok(), qPrintable(notice(s.window->document(), written)));
     const QByteArray got = s.saved();
     QVERIFY2(got == expected,
              qPrintable(QStringLiteral("write: ") + firstDifference(got, expected)));
@@ -335,7 +335,7 @@ void TestUntouched::readFromRadioSavesWhatTheCommandLineReads() {
     QString error;
     QVERIFY2(s.radio.loadImage(m_radioImage, &error), qPrintable(error));
     const LinkResult read = transfer(*s.window, "gs1");
-    QVERIFY2(read.ok(), qPrintable(read.message));
+    QVERIFY2(read.ok(), qPrintable(notice(s.window->document(), read)));
     const QByteArray expected = contents(m_cliRead);
     const QByteArray got = s.saved();
     QVERIFY2(got == expected, qPrintable(firstDifference(got, expected)));
