@@ -1,5 +1,7 @@
 #include "ui/ImportReportDialog.h"
 
+#include "ui/UserPrompts.h"
+
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -8,9 +10,8 @@
 
 namespace rq {
 
-std::function<void(const ImportReportDialog&)> ImportReportDialog::testShown;
-
-ImportReportDialog::ImportReportDialog(QWidget* parent) : QDialog(parent) {
+ImportReportDialog::ImportReportDialog(QWidget* parent)
+    : QDialog(parent), m_prompts(&UserPrompts::modal()) {
     setObjectName(QStringLiteral("ImportReport1"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resize(560, 320);
@@ -48,11 +49,7 @@ void ImportReportDialog::report(const QString& title, const QStringList& lines) 
         cursor.insertText(lines.at(i), isRefusal ? refused : QTextCharFormat());
     }
     m_text->moveCursor(QTextCursor::Start);
-    if (testShown) {
-        testShown(*this);
-        return;
-    }
-    exec();
+    m_prompts->showReport(*this);
 }
 
 QStringList ImportReportDialog::lines() const {

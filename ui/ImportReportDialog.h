@@ -2,11 +2,12 @@
 
 #include <QDialog>
 #include <QStringList>
-#include <functional>
 
 class QPlainTextEdit;
 
 namespace rq {
+
+class UserPrompts;
 
 // The lines an import or export leaves for the user to read: values the list could not carry
 // or that were changed on the way. Read-only and scrollable, since a list may give many.
@@ -21,10 +22,11 @@ public:
 
     QStringList lines() const;
 
-    // When set, receives the dialog in place of the user, and the dialog is not shown. For tests.
-    static std::function<void(const ImportReportDialog&)> testShown;
+    // Who reads the report: the user, unless set otherwise.
+    void setUserPrompts(UserPrompts& prompts) { m_prompts = &prompts; }
 
 private:
+    UserPrompts* m_prompts;
     QPlainTextEdit* m_text;
 };
 

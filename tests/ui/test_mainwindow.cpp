@@ -518,16 +518,17 @@ void TestMainWindow::newDocument() {
     doc.FillNewChannel(3);
     // A saved document gets the plain confirmation.
     const QString path = f.dir.filePath(QStringLiteral("plan.q42"));
-    MainWindow::testFileName = [&](const QString&) { return path; };
-    action(w.get(), "segs1")->trigger();
-    MainWindow::testFileName = nullptr;
+    {
+        FileAnswers answer(f.prompts, {path});
+        action(w.get(), "segs1")->trigger();
+    }
     auto* grid = find<CallListGrid>(w.get(), "bsSkinStringGrid1");
     action(w.get(), "DTMF1")->trigger();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(2, 1)).center());
     QVERIFY(grid->editor()->isVisible());
 
-    DialogAnswers answers(ok);
+    DialogAnswers answers(f.prompts, ok);
     find<QToolButton>(w.get(), "bsSkinSpeedButton1")->click();
     QCOMPARE(answers.asked, 1);
     QCOMPARE(answers.lastTitle, doc.texts().TextConfirmTitle);
@@ -571,7 +572,7 @@ void TestMainWindow::clearChannels() {
     doc.channels().setText(8, Ch::RxFreq, QStringLiteral("438.12500"));
     doc.FillNewChannel(8);
     doc.settings().setIndex(Setting::Apo, 7);
-    DialogAnswers answers(ok);
+    DialogAnswers answers(f.prompts, ok);
     find<QPushButton>(w.get(), "bsSkinButton9")->click();
     QCOMPARE(answers.asked, 1);
     QCOMPARE(answers.lastTitle, doc.texts().TextConfirmTitle);
@@ -639,37 +640,30 @@ void TestMainWindow::openAndSave() {
     doc.FillNewChannel(5);
     doc.settings().setIndex(Setting::Apo, 11);
     const QString path = f.dir.filePath(QStringLiteral("saved.q42"));
-    QStringList titles;
-    MainWindow::testFileName = [&](const QString& title) {
-        titles += title;
-        return path;
-    };
+    FileAnswers files(f.prompts, {path, path});
     action(w.get(), "segs1")->trigger();
     QVERIFY(QFile::exists(path));
 
     {
-        DialogAnswers answers(true);
+        DialogAnswers answers(f.prompts, true);
         action(w.get(), "fsef1")->trigger();
     }
     QCOMPARE(doc.channels().text(5, Ch::RxFreq), QString());
     QCOMPARE(w->windowTitle(), QStringLiteral("RQ-7200S"));
     find<QToolButton>(w.get(), "bsSkinSpeedButton2")->click();
     // In the language of the window, English after the start.
-    QCOMPARE(titles, QStringList({QStringLiteral("Save"), QStringLiteral("Open")}));
+    QCOMPARE(files.titles, QStringList({QStringLiteral("Save"), QStringLiteral("Open")}));
     QCOMPARE(doc.channels().text(5, Ch::RxFreq), QStringLiteral("440.00000"));
     QCOMPARE(doc.settings().index(Setting::Apo), 11);
     QCOMPARE(w->windowTitle(), QStringLiteral("saved.q42 — ") + MainWindow::FullVersionCaption());
 
     // A file that cannot be written is reported, not passed over.
-    DialogAnswers answers(true);
-    MainWindow::testFileName = [&](const QString&) {
-        return f.dir.filePath(QStringLiteral("missing/dir/x.q42"));
-    };
+    DialogAnswers answers(f.prompts, true);
+    files.paths = QStringList{f.dir.filePath(QStringLiteral("missing/dir/x.q42"))};
     action(w.get(), "SaveAs1")->trigger();
     QCOMPARE(answers.asked, 1);
     QCOMPARE(answers.lastTitle, doc.texts().TextErrorTitle);
     QVERIFY(!answers.lastPrompt.isEmpty());
-    MainWindow::testFileName = nullptr;
 }
 
 void TestMainWindow::aboutBoxShowsTheLanguage() {
