@@ -1,4 +1,5 @@
 #include "support/CliProcess.h"
+#include "support/FileBytes.h"
 #include "support/SampleDocument.h"
 
 #include "document/ConfigDocument.h"
@@ -26,10 +27,7 @@ Run cli(const QTemporaryDir& dir, QStringList arguments, const QByteArray& input
     return support::runCli(arguments, input);
 }
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using support::readAll;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

@@ -1,4 +1,5 @@
 #include "support/CliProcess.h"
+#include "support/FileBytes.h"
 #include "support/SampleDocument.h"
 
 #include "document/ConfigDocument.h"
@@ -24,10 +25,7 @@ QByteArray fixturePlan() {
 using Run = support::CliRun;
 using support::runCli;
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using support::readAll;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

@@ -1,4 +1,5 @@
 #include "support/CliProcess.h"
+#include "support/FileBytes.h"
 #include "support/SampleDocument.h"
 
 #include "document/ConfigDocument.h"
@@ -19,10 +20,7 @@ using namespace rq;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using support::readAll;
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

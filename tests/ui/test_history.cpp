@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "support/FileBytes.h"
 
 #include "document/ConfigDocument.h"
 #include "document/LanguageTable.h"
@@ -31,11 +32,6 @@ namespace {
 // Band 1 at 400-470 MHz in both band lists, as a user who chose it once has it.
 const QByteArray kIni = "[list1_rx]\nlistcount=1\ncombo0=400-470MHz\nlistnow=0\n"
                         "[list2_rx]\nlist3count=1\ncom3bo0=400-470MHz\nlist3now=0\n";
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 AlignedStringGrid* grid(MainWindow& w) {
     return find<AlignedStringGrid>(&w, "AlignedGrid1");
@@ -317,7 +313,7 @@ void TestHistory::titleSaveAndSaveAs() {
     }
     QCOMPARE(w->windowTitle(), QStringLiteral("plan.q42 — RQ-7200S"));
     QCOMPARE(w->filePath(), plan);
-    const QByteArray saved = contents(plan);
+    const QByteArray saved = support::readAll(plan);
     QVERIFY(saved.contains("438.50000"));
 
     // A language switch rewords the document but changes nothing of the user's.
@@ -341,10 +337,10 @@ void TestHistory::titleSaveAndSaveAs() {
         QCOMPARE(answers.titles.size(), 0);
     }
     QCOMPARE(w->windowTitle(), QStringLiteral("plan.q42 — RQ-7200S"));
-    QVERIFY(contents(plan) != saved);
+    QVERIFY(support::readAll(plan) != saved);
 
     // Save As takes a new name and leaves the old file as it was.
-    const QByteArray before = contents(plan);
+    const QByteArray before = support::readAll(plan);
     clickCell(*w, Ch::ScanAdd, 1);
     const QString copy = f.dir.filePath(QStringLiteral("copy.q42"));
     {
@@ -352,8 +348,8 @@ void TestHistory::titleSaveAndSaveAs() {
         QTest::keyClick(grid(*w), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(answers.titles.size(), 1);
     }
-    QCOMPARE(contents(plan), before);
-    QVERIFY(contents(copy) != before);
+    QCOMPARE(support::readAll(plan), before);
+    QVERIFY(support::readAll(copy) != before);
     QCOMPARE(w->windowTitle(), QStringLiteral("copy.q42 — RQ-7200S"));
 
     // A save that fails keeps the name and the mark.
@@ -400,7 +396,7 @@ void TestHistory::questionBeforeReplacing() {
     QFETCH(int, answer);
     const Replacing& r = kReplacing[command];
     SavedPlan p;
-    const QByteArray saved = contents(p.plan);
+    const QByteArray saved = support::readAll(p.plan);
     QCOMPARE(p.w->windowTitle(), QStringLiteral("plan.q42 — RQ-7200S"));
     if (answer >= 0) {
         clickCell(*p.w, Ch::ScanAdd, 1);
@@ -417,7 +413,7 @@ void TestHistory::questionBeforeReplacing() {
     QCOMPARE(asked.asked, answer >= 0 ? 1 : 0);
     if (answer < 0) {
         QVERIFY(r.wentAhead(p));
-        QCOMPARE(contents(p.plan), saved);
+        QCOMPARE(support::readAll(p.plan), saved);
         return;
     }
     QCOMPARE(asked.lastTitle, QStringLiteral("Unsaved Changes"));
@@ -429,14 +425,14 @@ void TestHistory::questionBeforeReplacing() {
                      p.w->document().channels().text(1, Ch::ScanAdd),
                  changed);
         QCOMPARE(p.w->windowTitle(), QStringLiteral("plan.q42* — RQ-7200S"));
-        QCOMPARE(contents(p.plan), saved);
+        QCOMPARE(support::readAll(p.plan), saved);
         return;
     }
     QVERIFY(r.wentAhead(p));
     if (answer == Answer::Discard) {
-        QCOMPARE(contents(p.plan), saved);
+        QCOMPARE(support::readAll(p.plan), saved);
     } else {
-        QVERIFY(contents(p.plan) != saved);
+        QVERIFY(support::readAll(p.plan) != saved);
     }
 }
 

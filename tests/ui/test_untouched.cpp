@@ -4,6 +4,7 @@
 #include "../radio/RadioTestSupport.h"
 #include "UiTestSupport.h"
 #include "support/CliProcess.h"
+#include "support/FileBytes.h"
 #include "support/SimulatorProcess.h"
 
 #include "radio/SimulatedRadio.h"
@@ -24,11 +25,6 @@ using Ch = ChannelTable;
 using Ex = ChannelExtraTable;
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The first line where two files differ, for a failure that can be read.
 QString firstDifference(const QByteArray& got, const QByteArray& expected) {
@@ -160,7 +156,7 @@ struct Session {
     QByteArray saved() {
         const QString path = newOutput("q42");
         runMenu("SaveAs1", path);
-        return contents(path);
+        return support::readAll(path);
     }
     // The selected cell placed as a user would: a click, or the arrow keys on a two-state
     // column (a click there is the user's toggle).
@@ -310,7 +306,7 @@ void TestUntouched::openedFileComesBackAfterEveryCommand_data() {
 
 void TestUntouched::openedFileComesBackAfterEveryCommand() {
     QFETCH(QString, file);
-    const QByteArray original = contents(file);
+    const QByteArray original = support::readAll(file);
     QVERIFY(!original.isEmpty());
     Session s;
     s.runMenu("rsgg1", file);
@@ -323,7 +319,7 @@ void TestUntouched::readFromRadioSavesWhatTheCommandLineReads() {
     QVERIFY2(s.radio.loadImage(m_radioImage, &error), qPrintable(error));
     const LinkResult read = transfer(*s.window, "gs1");
     QVERIFY2(read.ok(), qPrintable(read.message));
-    const QByteArray expected = contents(m_cliRead);
+    const QByteArray expected = support::readAll(m_cliRead);
     const QByteArray got = s.saved();
     QVERIFY2(got == expected, qPrintable(firstDifference(got, expected)));
     auditCommands(s, expected);
