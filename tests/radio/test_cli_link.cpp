@@ -1,5 +1,5 @@
-#include "RadioTestSupport.h"
 #include "support/CliProcess.h"
+#include "support/RadioTestSupport.h"
 #include "support/SimulatorProcess.h"
 
 #include "radio/QtSerialPortAdapter.h"

@@ -8,8 +8,8 @@
 //
 // Prints one Markdown table row for the reads and one for the writes.
 
-#include "../radio/RadioTestSupport.h"
 #include "../ui/ScriptedPrompts.h"
+#include "support/RadioTestSupport.h"
 
 #include "document/DocumentDiff.h"
 #include "radio/QtSerialPortAdapter.h"

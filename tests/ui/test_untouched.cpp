@@ -1,10 +1,10 @@
 // What the user did not touch stays as it was: files opened or read from the radio come back
 // byte for byte after every command that changes no value, wherever the selected cell stands.
 
-#include "../radio/RadioTestSupport.h"
 #include "UiTestSupport.h"
 #include "support/CliProcess.h"
 #include "support/FileBytes.h"
+#include "support/RadioTestSupport.h"
 #include "support/SimulatorProcess.h"
 
 #include "radio/SimulatedRadio.h"
