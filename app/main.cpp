@@ -1,3 +1,4 @@
+#include "document/ConfigDocument.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -19,7 +20,9 @@ int main(int argc, char* argv[]) {
 #ifdef Q_OS_UNIX
     TerminationSignals termination;
 #endif
-    rq::MainWindow window;
+    // The program's one document, viewed by every window; it outlives them.
+    rq::ConfigDocument document;
+    rq::MainWindow window(document);
     window.show();
     // Only a file is taken from the command line: what a file manager or the desktop entry
     // passes. It opens inside the event loop, so that a notice about it can end with the program.

@@ -2,6 +2,7 @@
 
 #include "document/ConfigDocument.h"
 #include "document/TextIds.h"
+#include "ui/UserPrompts.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -11,9 +12,8 @@
 
 namespace rq {
 
-std::function<void(const ImportReportDialog&)> ImportReportDialog::testShown;
-
-ImportReportDialog::ImportReportDialog(QWidget* parent) : QDialog(parent) {
+ImportReportDialog::ImportReportDialog(QWidget* parent)
+    : QDialog(parent), m_prompts(&UserPrompts::modal()) {
     setObjectName(QStringLiteral("ImportReport1"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resize(560, 320);
@@ -69,11 +69,7 @@ void ImportReportDialog::present(const QString& title, const QStringList& lines,
         cursor.insertText(lines.at(i), refused.value(i) ? bold : QTextCharFormat());
     }
     m_text->moveCursor(QTextCursor::Start);
-    if (testShown) {
-        testShown(*this);
-        return;
-    }
-    exec();
+    m_prompts->showReport(*this);
 }
 
 QStringList ImportReportDialog::lines() const {

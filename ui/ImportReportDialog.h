@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QStringList>
 #include <QVector>
-#include <functional>
 #include <vector>
 
 class QPlainTextEdit;
@@ -13,6 +12,7 @@ class QPlainTextEdit;
 namespace rq {
 
 class ConfigDocument;
+class UserPrompts;
 
 // The lines an import or export leaves for the user to read: values the list could not carry
 // or that were changed on the way. Read-only and scrollable, since a list may give many.
@@ -29,12 +29,12 @@ public:
 
     QStringList lines() const;
 
-    // When set, receives the dialog in place of the user, and the dialog is not shown. For tests.
-    static std::function<void(const ImportReportDialog&)> testShown;
+    // Who reads the report: the user, unless set otherwise.
+    void setUserPrompts(UserPrompts& prompts) { m_prompts = &prompts; }
 
 private:
-    void present(const QString& title, const QStringList& lines, const QVector<bool>& refused);
-
+#include <QVector>
+#include <vector>
     QPlainTextEdit* m_text;
 };
 

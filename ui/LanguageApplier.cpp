@@ -22,22 +22,9 @@ using Ch = ChannelTable;
 
 namespace {
 
-enum class Window { Main, About, Link, Message };
-enum class Affix { None, Ellipsis, MHz, Blanks };
-
-// One element that receives a text. A cell >= 0 names a header cell of a grid: of the channel
-// table for "AlignedGrid1", of the grid itself otherwise.
-struct Target {
-    const char* name;
-    Affix affix = Affix::None;
-    Window window = Window::Main;
-    int cell = -1;
-};
-
-struct Row {
-    int id;
-    QVector<Target> targets;
-};
+using Window = LanguageTarget::Window;
+using Affix = LanguageTarget::Affix;
+using Target = LanguageTarget;
 
 Target about(const char* name, Affix affix = Affix::None) {
     return {name, affix, Window::About};
@@ -55,10 +42,12 @@ Target callListHeader(int column) {
     return {"bsSkinStringGrid1", Affix::None, Window::Main, column};
 }
 
+} // namespace
+
 // Ids the document takes itself (slots and localised setting lists) do not appear here.
 // clang-format off
-const QVector<Row>& rows() {
-    static const QVector<Row> table{
+const QVector<LanguageRow>& LanguageApplier::rows() {
+    static const QVector<LanguageRow> table{
         {1,   {{"A1", Affix::Ellipsis}, about("aboutForm", Affix::Ellipsis)}},
         {2,   {about("bsSkinButton2"), link("bsSkinButton2")}},
         {3,   {about("bsSkinStdLabel3")}},
@@ -178,7 +167,7 @@ const QVector<Row>& rows() {
 }
 // clang-format on
 
-QString withAffix(const QString& text, Affix affix) {
+QString LanguageTarget::caption(const QString& text) const {
     switch (affix) {
     case Affix::Ellipsis:
         return text + QStringLiteral("...");
@@ -191,6 +180,8 @@ QString withAffix(const QString& text, Affix affix) {
     }
     return text;
 }
+
+namespace {
 
 QTabWidget* tabsHolding(QWidget* page) {
     QWidget* stack = page->parentWidget();
@@ -262,15 +253,15 @@ bool LanguageApplier::installQtTranslation(const QString& baseName) {
 
 // The secondary windows are children of the main window, so a search from the main window
 // also meets their elements; each element belongs to the nearest of the four windows above it.
-QWidget* LanguageApplier::ownerWindow(QObject* element) const {
-    QWidget* const windows[] = {m_windows.about, m_windows.link, m_windows.message};
+QWidget* LanguageApplier::ownerWindow(QObject* element, const LanguageWindows& windows) {
+    QWidget* const secondary[] = {windows.about, windows.link, windows.message};
     for (QObject* o = element; o; o = o->parent()) {
-        for (QWidget* w : windows) {
+        for (QWidget* w : secondary) {
             if (o == w)
                 return w;
         }
     }
-    return m_windows.main;
+    return windows.main;
 }
 
 bool LanguageApplier::apply(const QString& directory, const QString& baseName) {
@@ -298,14 +289,14 @@ void LanguageApplier::apply(const LanguageTable& table) {
         return m_windows.main;
     };
 
-    for (const Row& row : rows()) {
+    for (const LanguageRow& row : rows()) {
         // An id the table lacks leaves its elements as they are.
         if (!table.contains(row.id))
             continue;
         const QString text = table.text(row.id);
         for (const Target& target : row.targets) {
             const QString name = QString::fromLatin1(target.name);
-            const QString caption = withAffix(text, target.affix);
+            const QString caption = target.caption(text);
             QWidget* window = windowOf(target.window);
             if (target.cell >= 0 && name == QLatin1String("AlignedGrid1")) {
                 m_document.channels().setText(0, target.cell, caption);
@@ -323,7 +314,7 @@ void LanguageApplier::apply(const LanguageTable& table) {
             if (window->objectName() == name)
                 setCaption(window, caption);
             for (QObject* element : window->findChildren<QObject*>(name)) {
-                if (ownerWindow(element) == window)
+                if (ownerWindow(element, m_windows) == window)
                     setCaption(element, caption);
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 #include <memory>
 
 class QObject;
@@ -24,6 +25,26 @@ struct LanguageWindows {
     QWidget* message = nullptr;
 };
 
+// Where a text of a language table goes: an element of one of the four windows, or a header
+// cell of a grid, each showing the text with what it adds.
+struct LanguageTarget {
+    enum class Window { Main, About, Link, Message };
+    enum class Affix { None, Ellipsis, MHz, Blanks };
+
+    const char* name;
+    Affix affix = Affix::None;
+    Window window = Window::Main;
+    // >= 0: a header cell, of the channel table for "AlignedGrid1", of the grid itself otherwise.
+    int cell = -1;
+
+    QString caption(const QString& text) const;
+};
+
+struct LanguageRow {
+    int id;
+    QVector<LanguageTarget> targets;
+};
+
 // The window side of ApplyLanguage: puts each text of a language table into the captions that
 // its id names, then lets the document take its slots, lists and channel words.
 class LanguageApplier {
@@ -41,6 +62,11 @@ public:
     bool apply(const QString& directory, const QString& baseName);
     void apply(const LanguageTable& table);
 
+    // The ids the windows take and where each goes; the document takes the others itself.
+    static const QVector<LanguageRow>& rows();
+    // The one of the four windows an element belongs to: the nearest above it.
+    static QWidget* ownerWindow(QObject* element, const LanguageWindows& windows);
+
     // The language id of the fast link menu item.
     static constexpr int kFastLinkId = 160;
     // The language ids of the channel list import and export menu items.
@@ -48,8 +74,6 @@ public:
     static constexpr int kExportCsvId = 162;
 
 private:
-    QWidget* ownerWindow(QObject* element) const;
-
     ConfigDocument& m_document;
     LanguageWindows m_windows;
     std::unique_ptr<QTranslator> m_qtTranslator;

@@ -91,6 +91,10 @@ LinkWindow::LinkWindow(ConfigDocument& document, MessageDialog& messages, QWidge
     layout->addWidget(statusBar);
 }
 
+void LinkWindow::setUserPrompts(UserPrompts& prompts) {
+    m_differences->setUserPrompts(prompts);
+}
+
 LinkWindow::~LinkWindow() {
     // The worker's destructor stops a running job; nothing it still sends is wanted here.
     disconnect(&m_worker, nullptr, this, nullptr);

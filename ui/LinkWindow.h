@@ -17,6 +17,7 @@ class ConfigDocument;
 class ImportReportDialog;
 class MessageDialog;
 class SerialPort;
+class UserPrompts;
 
 // The radio link window (R_and_W): a start button that runs the read or the write on a worker
 // thread, a progress bar with the step being done, a cancel button while it runs, and a close
@@ -49,6 +50,9 @@ public:
 
     // Asks a running procedure to stop at its next exchange.
     void cancel();
+
+    // Who reads the differences a verify finds: the user, unless set otherwise.
+    void setUserPrompts(UserPrompts& prompts);
 
     static constexpr int kProgressMaximum = RadioProcedure::kProgressMaximum;
 

@@ -23,13 +23,13 @@
 #include "ui/SideKeysPage.h"
 #include "ui/SkinStyles.h"
 #include "ui/UnsavedChangesPrompt.h"
+#include "ui/UserPrompts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -47,20 +47,17 @@
 
 namespace rq {
 
-std::function<QString(const QString&)> MainWindow::testFileName;
-
 namespace {
 
 struct FileDialogKind {
     int filter;     // language id of "description|pattern" pairs
     QString suffix; // added to a name typed without one
-    QFileDialog::Options saveOptions;
 };
 
 // By MainWindow::FileKind.
 const FileDialogKind kFileKinds[] = {
-    {textid::kConfigurationFilter, QStringLiteral("q42"), {}},
-    {textid::kChannelListFilter, QStringLiteral("csv"), {}},
+    {textid::kConfigurationFilter, QStringLiteral("q42")},
+    {textid::kChannelListFilter, QStringLiteral("csv")},
 };
 const QString kCaption = QStringLiteral("RQ-7200S");
 
@@ -149,8 +146,8 @@ PortProvider PortProvider::serialPorts() {
             &systemSerialPorts};
 }
 
-MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirectory,
-                       QWidget* parent)
+MainWindow::MainWindow(ConfigDocument& document, const QString& settingsPath,
+                       const QString& languageDirectory, QWidget* parent)
     : QMainWindow(parent),
       m_settingsPath(settingsPath.isEmpty()
                          ? AppSettings::locate(
@@ -160,7 +157,8 @@ MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirec
       m_languageDirectory(languageDirectory.isEmpty() ? QCoreApplication::applicationDirPath()
                                                       : languageDirectory),
       m_manualDirectory(
-          QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual"))) {
+          QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual"))),
+      m_document(document), m_prompts(&UserPrompts::modal()) {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(kCaption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/radio.png")));
@@ -171,7 +169,7 @@ MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirec
     buildToolBar();
     buildPages();
     buildStatusBar();
-    m_history = new DocumentHistory(m_document, this);
+    m_history = std::make_unique<DocumentHistory>(m_document);
     // The fill button held down is one action, however many channels it makes.
     if (auto* channels = qobject_cast<ChannelPage*>(m_hosted->channelPage()))
         m_history->setActionRunning([channels] { return channels->autoFill().isRunning(); });
@@ -179,11 +177,12 @@ MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirec
     FormCreate();
 
     // The secondary windows live as long as this one.
-    m_about = new AboutBox(this);
-    m_message = new MessageDialog(this);
-    m_report = new ImportReportDialog(this);
-    m_link = new LinkWindow(m_document, *m_message, this);
-    m_language = new LanguageApplier(m_document, {this, m_about, m_link, m_message});
+    m_about = std::make_unique<AboutBox>(this);
+    m_message = std::make_unique<MessageDialog>(this);
+    m_report = std::make_unique<ImportReportDialog>(this);
+    m_link = std::make_unique<LinkWindow>(m_document, *m_message, this);
+    m_language = std::make_unique<LanguageApplier>(
+        m_document, LanguageWindows{this, m_about.get(), m_link.get(), m_message.get()});
     m_message->setModeAction(MessageMode::NewDocument, [this] { resetDocument(); });
     m_hosted->setClearConfirmation([this] {
         const TextSlots& t = m_document.texts();
@@ -200,14 +199,6 @@ MainWindow::MainWindow(const QString& settingsPath, const QString& languageDirec
 MainWindow::~MainWindow() {
     if (!m_appSettingsSaved)
         saveAppSettings(nullptr);
-    // It looks at the pages on every move of the focus, and the pages go now.
-    delete m_history;
-    delete m_language;
-    // The windows and pages view the document: they go while it still exists.
-    delete m_link;
-    delete m_about;
-    delete m_message;
-    delete takeCentralWidget();
 }
 
 QString MainWindow::FullVersionCaption() {
@@ -384,9 +375,9 @@ void MainWindow::connectCommands() {
         m_fullCaption = true;
         updateTitle();
     });
-    connect(m_history, &DocumentHistory::modifiedChanged, this, &MainWindow::updateTitle);
+    connect(m_history.get(), &DocumentHistory::modifiedChanged, this, &MainWindow::updateTitle);
     // The single-channel page shows a channel only when told to.
-    connect(m_history, &DocumentHistory::restored, m_hosted, &HostedPages::channelsRead);
+    connect(m_history.get(), &DocumentHistory::restored, m_hosted, &HostedPages::channelsRead);
     QUndoStack& steps = m_history->stack();
     QAction* undo = m_menu->action(QStringLiteral("Undo1"));
     QAction* redo = m_menu->action(QStringLiteral("Redo1"));
@@ -398,7 +389,7 @@ void MainWindow::connectCommands() {
         retitleHistoryItems();
         updateTitle();
     });
-    connect(m_link, &LinkWindow::channelsRead, this, [this] { m_readCompleted = true; });
+    connect(m_link.get(), &LinkWindow::channelsRead, this, [this] { m_readCompleted = true; });
     connect(m_menu->menu(QStringLiteral("gsegs1")), &QMenu::aboutToShow, this,
             &MainWindow::refreshPortItems);
     // F1 opens the manual at the page in view.
@@ -413,9 +404,9 @@ void MainWindow::connectCommands() {
     connect(m_hosted, &HostedPages::noticeRaised, this, &MainWindow::notifyError);
     connect(m_hosted, &HostedPages::statusReported, m_status,
             [this](const QString& text) { m_status->setText(kStatusBlanks + text); });
-    connect(m_link, &LinkWindow::shownForTransfer, m_dtmfPage->callList(),
+    connect(m_link.get(), &LinkWindow::shownForTransfer, m_dtmfPage->callList(),
             &CallListGrid::hideEditor);
-    connect(m_link, &LinkWindow::channelsRead, m_hosted, &HostedPages::channelsRead);
+    connect(m_link.get(), &LinkWindow::channelsRead, m_hosted, &HostedPages::channelsRead);
     connect(m_hosted, &HostedPages::singleChannelPageRequested, this,
             [this] { showPage(SingleChannel); });
 }
@@ -486,7 +477,7 @@ bool MainWindow::settleUnsavedChanges() {
         return true;
     const QString name = m_filePath.isEmpty() ? m_document.text(textid::kUntitled)
                                               : QFileInfo(m_filePath).fileName();
-    switch (UnsavedChangesPrompt::ask(this, m_document, name)) {
+    switch (m_prompts->settleUnsaved(UnsavedChangesPrompt(m_document, name), this)) {
     case UnsavedChangesPrompt::Save:
         return saveFile();
     case UnsavedChangesPrompt::Discard:
@@ -731,21 +722,9 @@ QString MainWindow::commandCaption(const QString& actionName) const {
 }
 
 QString MainWindow::askFileName(const QString& title, bool forSaving, FileKind kind) {
-    if (testFileName)
-        return testFileName(title);
     const FileDialogKind& k = kFileKinds[static_cast<int>(kind)];
-    QFileDialog dialog(this, title);
-    // Qt's own dialog, so that its texts follow the program's language.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(dialogFilters(m_document.text(k.filter)));
-    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (forSaving)
-        dialog.setOptions(k.saveOptions | QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix(k.suffix);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+    return m_prompts->chooseFile(
+        {title, forSaving, dialogFilters(m_document.text(k.filter)), k.suffix}, this);
 }
 
 void MainWindow::transferRadio(LinkDirection direction) {
@@ -776,7 +755,7 @@ void MainWindow::transferRadio(LinkDirection direction) {
     m_readCompleted = false;
     m_link->setVerifyAfterWrite(m_appSettings.verifyAfterWrite());
     const QMetaObject::Connection status =
-        connect(m_link, &LinkWindow::statusChanged, this,
+        connect(m_link.get(), &LinkWindow::statusChanged, this,
                 [this](const QString& text) { m_status->setText(kStatusBlanks + text); });
     // A read can be undone as one step; the radio now holds what the document holds.
     m_history->runAsOneStep([&] {
@@ -818,6 +797,13 @@ void MainWindow::setPortProvider(PortProvider provider) {
     refreshPortItems();
 }
 
+void MainWindow::setUserPrompts(UserPrompts& prompts) {
+    m_prompts = &prompts;
+    m_message->setUserPrompts(prompts);
+    m_report->setUserPrompts(prompts);
+    m_link->setUserPrompts(prompts);
+}
+
 QList<SerialPortEntry> MainWindow::availablePorts() const {
     return m_ports.available ? m_ports.available() : QList<SerialPortEntry>();
 }
@@ -845,6 +831,7 @@ void MainWindow::refreshPortItems() {
 // The chosen device becomes the current port number's, kept in myini.ini.
 void MainWindow::choosePortDevice() {
     SerialPortDialog dialog(this);
+    dialog.setUserPrompts(*m_prompts);
     const int port = m_appSettings.port();
     const QString device =
         dialog.choose(m_document, port, availablePorts(), m_appSettings.devicePath(port));

@@ -26,6 +26,7 @@ class LanguageApplier;
 class LinkWindow;
 class MainMenu;
 class MessageDialog;
+class UserPrompts;
 struct CsvFileResult;
 
 // How the radio link reaches the device of a port; tests put a simulated radio behind it.
@@ -39,7 +40,7 @@ struct PortProvider {
 };
 
 // The main window (form1): menus, toolbar, the six pages, the status bar, and the commands.
-// It owns the document and the three secondary windows for the whole run.
+// It views the document it is given, which must outlive it, and owns the secondary windows.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -47,7 +48,7 @@ public:
     enum class LinkDirection { Read = 1, Write = 2 };
 
     // myini.ini and the language tables live beside the executable unless told otherwise.
-    explicit MainWindow(const QString& settingsPath = QString(),
+    explicit MainWindow(ConfigDocument& document, const QString& settingsPath = QString(),
                         const QString& languageDirectory = QString(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -55,9 +56,9 @@ public:
 
     ConfigDocument& document() { return m_document; }
     const AppSettings& appSettings() const { return m_appSettings; }
-    MessageDialog* messageDialog() const { return m_message; }
-    AboutBox* aboutBox() const { return m_about; }
-    LinkWindow* linkWindow() const { return m_link; }
+    MessageDialog* messageDialog() const { return m_message.get(); }
+    AboutBox* aboutBox() const { return m_about.get(); }
+    LinkWindow* linkWindow() const { return m_link.get(); }
     HelpWindow* helpWindow() const { return m_help; }
     void setManualDirectory(const QString& directory) { m_manualDirectory = directory; }
     MainMenu* mainMenu() const { return m_menu; }
@@ -70,9 +71,8 @@ public:
     // is not one gets a notice instead of silence.
     void openPath(const QString& path);
     void setPortProvider(PortProvider provider);
-
-    // Answers the file dialogs in place of the user when set; an empty name cancels.
-    static std::function<QString(const QString& title)> testFileName;
+    // Who answers the questions of this window and its dialogs; they must outlive the window.
+    void setUserPrompts(UserPrompts& prompts);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -133,7 +133,7 @@ private:
     QString m_languageDirectory;
     QString m_manualDirectory;
     QString m_languageName;
-    ConfigDocument m_document;
+    ConfigDocument& m_document;
     AppSettings m_appSettings;
     bool m_appSettingsSaved = false;
     QString m_startNotice; // about myini.ini, shown once the window is up
@@ -141,8 +141,8 @@ private:
     bool m_fullCaption = false;
     bool m_readCompleted = false;
     QString m_filePath;
-    DocumentHistory* m_history = nullptr;
     PortProvider m_ports = PortProvider::serialPorts();
+    UserPrompts* m_prompts;
 
     MainMenu* m_menu = nullptr;
     QToolBar* m_toolBar = nullptr;
@@ -151,12 +151,16 @@ private:
     HostedPages* m_hosted = nullptr;
     FunctionOptionsPage* m_functionsPage = nullptr;
     DtmfPage* m_dtmfPage = nullptr;
-    AboutBox* m_about = nullptr;
-    LinkWindow* m_link = nullptr;
-    MessageDialog* m_message = nullptr;
-    ImportReportDialog* m_report = nullptr;
-    LanguageApplier* m_language = nullptr;
     HelpWindow* m_help = nullptr;
+    // Members go in reverse order, before the pages (Qt's children) go: the link window before
+    // the message dialog it speaks through, the language before the windows it reaches, and the
+    // history, which looks at the pages on every move of the focus, first.
+    std::unique_ptr<AboutBox> m_about;
+    std::unique_ptr<MessageDialog> m_message;
+    std::unique_ptr<ImportReportDialog> m_report;
+    std::unique_ptr<LinkWindow> m_link;
+    std::unique_ptr<LanguageApplier> m_language;
+    std::unique_ptr<DocumentHistory> m_history;
 };
 
 } // namespace rq

@@ -1,5 +1,7 @@
 #include "ui/MessageDialog.h"
 
+#include "ui/UserPrompts.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -7,8 +9,6 @@
 #include <QVBoxLayout>
 
 namespace rq {
-
-std::function<bool(const MessageDialog&)> MessageDialog::testAnswer;
 
 namespace {
 
@@ -28,7 +28,7 @@ QString breakableAnywhere(const QString& text) {
 
 } // namespace
 
-MessageDialog::MessageDialog(QWidget* parent) : QDialog(parent) {
+MessageDialog::MessageDialog(QWidget* parent) : QDialog(parent), m_prompts(&UserPrompts::modal()) {
     setObjectName(QStringLiteral("message1"));
     setWindowTitle(QStringLiteral("警告"));
     // Its designed size, grown only for a message that would not fit (a long device path).
@@ -84,8 +84,7 @@ bool MessageDialog::ask(const QString& title, const QString& prompt, MessageMode
     // A dialog keeps the focus where it was left; a cancel last time must not make Enter
     // cancel this time.
     m_ok->setFocus();
-    const bool ok = testAnswer ? testAnswer(*this) : exec() == QDialog::Accepted;
-    if (!ok)
+    if (!m_prompts->confirm(*this))
         return false;
     // The mode is consumed by the OK that carries it out.
     m_mode = MessageMode::Notice;

@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace rq {
 
+class UserPrompts;
+
 // What OK does besides closing the dialog.
 enum class MessageMode { Notice = 1, NewDocument = 2, ClearChannels = 3 };
 
@@ -30,10 +32,11 @@ public:
     MessageMode mode() const { return m_mode; }
     QString prompt() const;
 
-    // When set, answers in place of the user (true: OK) and the dialog is not shown. For tests.
-    static std::function<bool(const MessageDialog&)> testAnswer;
+    // Who answers the dialog: the user, unless set otherwise.
+    void setUserPrompts(UserPrompts& prompts) { m_prompts = &prompts; }
 
 private:
+    UserPrompts* m_prompts;
     QLabel* m_prompt;
     QString m_promptText;
     QPushButton* m_ok;

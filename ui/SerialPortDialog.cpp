@@ -2,6 +2,7 @@
 
 #include "document/ConfigDocument.h"
 #include "document/TextIds.h"
+#include "ui/UserPrompts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,8 +13,6 @@
 #include <QVBoxLayout>
 
 namespace rq {
-
-std::function<QString(const SerialPortDialog&)> SerialPortDialog::testAnswer;
 
 QList<SerialPortEntry> systemSerialPorts() {
     QList<SerialPortEntry> ports;
@@ -29,7 +28,8 @@ QList<SerialPortEntry> systemSerialPorts() {
     return ports;
 }
 
-SerialPortDialog::SerialPortDialog(QWidget* parent) : QDialog(parent) {
+SerialPortDialog::SerialPortDialog(QWidget* parent)
+    : QDialog(parent), m_prompts(&UserPrompts::modal()) {
     setObjectName(QStringLiteral("SerialPortDialog"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resize(560, 300);
@@ -85,11 +85,12 @@ QString SerialPortDialog::choose(const ConfigDocument& document, int port,
     m_ok->setEnabled(m_list->currentItem() != nullptr);
     for (int c = 0; c < m_list->columnCount(); ++c)
         m_list->resizeColumnToContents(c);
-    if (testAnswer)
-        return testAnswer(*this);
-    if (exec() != QDialog::Accepted || !m_list->currentItem())
-        return QString();
-    return m_list->currentItem()->text(0);
+    return m_prompts->choosePort(*this);
+}
+
+QString SerialPortDialog::chosenDevice() const {
+    const QTreeWidgetItem* item = m_list->currentItem();
+    return item ? item->text(0) : QString();
 }
 
 } // namespace rq

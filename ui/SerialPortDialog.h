@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -12,6 +11,7 @@ class QTreeWidget;
 namespace rq {
 
 class ConfigDocument;
+class UserPrompts;
 
 // A serial port the machine has, as the system describes it.
 struct SerialPortEntry {
@@ -32,11 +32,14 @@ public:
     QString choose(const ConfigDocument& document, int port, const QList<SerialPortEntry>& ports,
                    const QString& current);
 
-    // When set, answers in place of the user (the dialog is not shown). For tests.
-    static std::function<QString(const SerialPortDialog&)> testAnswer;
+    // Who chooses: the user, unless set otherwise.
+    void setUserPrompts(UserPrompts& prompts) { m_prompts = &prompts; }
     QTreeWidget* list() const { return m_list; }
+    // The device of the selected row; empty for none.
+    QString chosenDevice() const;
 
 private:
+    UserPrompts* m_prompts;
     QLabel* m_prompt;
     QTreeWidget* m_list;
     QPushButton* m_ok;

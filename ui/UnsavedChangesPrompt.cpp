@@ -8,23 +8,19 @@
 
 namespace rq {
 
-std::function<UnsavedChangesPrompt::Answer(const QString&, const QString&)>
-    UnsavedChangesPrompt::testAnswer;
+UnsavedChangesPrompt::UnsavedChangesPrompt(const ConfigDocument& document, const QString& name)
+    : m_title(document.text(textid::kUnsavedTitle)),
+      m_prompt(document.text(textid::kUnsavedPrompt).arg(name)),
+      m_save(document.text(textid::kSaveChanges)),
+      m_discard(document.text(textid::kDiscardChanges)),
+      m_cancel(document.text(textid::kCancelAction)) {}
 
-UnsavedChangesPrompt::Answer
-UnsavedChangesPrompt::ask(QWidget* parent, const ConfigDocument& document, const QString& name) {
-    const QString title = document.text(textid::kUnsavedTitle);
-    const QString prompt = document.text(textid::kUnsavedPrompt).arg(name);
-    if (testAnswer)
-        return testAnswer(title, prompt);
-
-    QMessageBox box(QMessageBox::Warning, title, prompt, QMessageBox::NoButton, parent);
+UnsavedChangesPrompt::Answer UnsavedChangesPrompt::exec(QWidget* parent) const {
+    QMessageBox box(QMessageBox::Warning, m_title, m_prompt, QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("UnsavedChanges"));
-    QPushButton* save = box.addButton(document.text(textid::kSaveChanges), QMessageBox::AcceptRole);
-    QPushButton* discard =
-        box.addButton(document.text(textid::kDiscardChanges), QMessageBox::DestructiveRole);
-    QPushButton* cancel =
-        box.addButton(document.text(textid::kCancelAction), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(m_save, QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(m_discard, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(m_cancel, QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -15,11 +14,21 @@ class UnsavedChangesPrompt {
 public:
     enum Answer { Save, Discard, Cancel };
 
-    // Asks in the document's language about the document called name.
-    static Answer ask(QWidget* parent, const ConfigDocument& document, const QString& name);
+    // Worded in the document's language, about the document called name.
+    UnsavedChangesPrompt(const ConfigDocument& document, const QString& name);
 
-    // When set, answers in place of the user and nothing is shown. For tests.
-    static std::function<Answer(const QString& title, const QString& prompt)> testAnswer;
+    QString title() const { return m_title; }
+    QString prompt() const { return m_prompt; }
+
+    // Shows the question modally.
+    Answer exec(QWidget* parent) const;
+
+private:
+    QString m_title;
+    QString m_prompt;
+    QString m_save;
+    QString m_discard;
+    QString m_cancel;
 };
 
 } // namespace rq

@@ -1,4 +1,6 @@
-#include "../storage/SampleDocument.h"
+#include "support/CliProcess.h"
+#include "support/FileBytes.h"
+#include "support/SampleDocument.h"
 
 #include "document/ConfigDocument.h"
 #include "document/LanguageTable.h"
@@ -9,7 +11,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,11 +18,7 @@ using namespace rq;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using Run = support::CliRun;
 
 // Runs the tool built beside this test; "@name" in an argument is a file in `dir`.
 Run cli(const QTemporaryDir& dir, QStringList arguments, const QByteArray& input = QByteArray()) {
@@ -29,25 +26,10 @@ Run cli(const QTemporaryDir& dir, QStringList arguments, const QByteArray& input
         if (a.startsWith(QLatin1Char('@')))
             a = dir.filePath(a.mid(1));
     }
-    QProcess p;
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/rq7200s-cli"), arguments);
-    Run r;
-    if (!p.waitForStarted())
-        return r;
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(30000))
-        return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return support::runCli(arguments, input);
 }
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using support::readAll;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

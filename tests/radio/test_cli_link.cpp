@@ -1,12 +1,12 @@
-#include "RadioTestSupport.h"
-#include "SimulatorProcess.h"
+#include "support/CliProcess.h"
+#include "support/RadioTestSupport.h"
+#include "support/SimulatorProcess.h"
 
 #include "document/LanguageTable.h"
 #include "document/TextIds.h"
 #include "radio/QtSerialPortAdapter.h"
 #include "storage/ConfigurationFile.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,18 +14,11 @@
 using namespace rq;
 using radiotest::compareDocuments;
 using radiotest::richDocument;
-using radiotest::SimulatorProcess;
+using support::CliRun;
+using support::runCli;
+using support::SimulatorProcess;
 
 namespace {
-
-QString cli() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/rq7200s-cli");
-}
-
-struct Run {
-    int exitCode = -1;
-    QString errors;
-};
 
 // A language table's text as a pattern: placeholder n becomes the pattern fills[n - 1], every
 // other character stands for itself.
@@ -44,17 +37,6 @@ QString pattern(const QString& text, const QStringList& fills) {
 
 QString literally(const QString& text) {
     return QRegularExpression::escape(text);
-}
-
-Run runCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(cli(), arguments);
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitCode();
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    return run;
 }
 
 } // namespace
@@ -93,19 +75,19 @@ void TestCliLink::writeThenRead() {
     // Written by one run of the simulated radio, read back by the next from its image.
     SimulatorProcess first;
     QVERIFY(first.start(radioFlags + QStringList{QStringLiteral("--image"), image}));
-    const Run written = runCli(QStringList{QStringLiteral("write"), QStringLiteral("--verify"),
-                                           QStringLiteral("--port"), first.device, source} +
-                               linkFlags);
+    const CliRun written = runCli(QStringList{QStringLiteral("write"), QStringLiteral("--verify"),
+                                              QStringLiteral("--port"), first.device, source} +
+                                  linkFlags);
     QCOMPARE(written.exitCode, 0);
     QCOMPARE(first.stop(), 0);
 
     SimulatorProcess second;
     QVERIFY(second.start(radioFlags + QStringList{QStringLiteral("--image"), image}));
-    const Run read = runCli(QStringList{QStringLiteral("read"), QStringLiteral("--port"),
-                                        second.device, QStringLiteral("-o"), output} +
-                            linkFlags);
+    const CliRun read = runCli(QStringList{QStringLiteral("read"), QStringLiteral("--port"),
+                                           second.device, QStringLiteral("-o"), output} +
+                               linkFlags);
     QCOMPARE(read.exitCode, 0);
-    QVERIFY(read.errors.contains(QStringLiteral("100%")));
+    QVERIFY(read.err.contains(QStringLiteral("100%")));
     QCOMPARE(second.stop(), 0);
 
     auto back = englishDocument();
@@ -171,9 +153,9 @@ void TestCliLink::failures() {
     QStringList arguments{verb, QStringLiteral("--port"), device, QStringLiteral("--fast")};
     arguments +=
         verb == QLatin1String("read") ? QStringList{QStringLiteral("-o"), file} : QStringList{file};
-    const Run run = runCli(arguments + extra);
+    const CliRun run = runCli(arguments + extra);
     QCOMPARE(run.exitCode, exitCode);
-    QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
     if (verb == QLatin1String("read"))
         QVERIFY(!QFile::exists(file));
 }
@@ -185,11 +167,11 @@ void TestCliLink::portInUse() {
     QVERIFY(user.open());
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("doc.q42"));
-    const Run run = runCli({QStringLiteral("read"), QStringLiteral("--port"), radio.device,
-                            QStringLiteral("-o"), file});
+    const CliRun run = runCli({QStringLiteral("read"), QStringLiteral("--port"), radio.device,
+                               QStringLiteral("-o"), file});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.errors.contains(QStringLiteral("The serial port cannot be opened.")),
-             qPrintable(run.errors));
+    QVERIFY2(run.err.contains(QStringLiteral("The serial port cannot be opened.")),
+             qPrintable(run.err));
     QVERIFY(!QFile::exists(file));
 }
 
@@ -328,12 +310,10 @@ void TestCliLink::diff() {
     }
     if (!missing)
         QVERIFY(SaveConfiguration(*doc, b).ok());
-    QProcess process;
-    process.start(cli(), {QStringLiteral("diff"), a, b});
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.exitCode(), exitCode);
-    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), output);
-    QCOMPARE(process.readAllStandardError().isEmpty(), !missing);
+    const CliRun run = runCli({QStringLiteral("diff"), a, b});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(QString::fromUtf8(run.out), output);
+    QCOMPARE(run.err.isEmpty(), !missing);
 }
 
 QTEST_GUILESS_MAIN(TestCliLink)

@@ -1,7 +1,7 @@
-#include "RadioTestSupport.h"
 #include "radio/Frames.h"
 #include "radio/LinkTiming.h"
 #include "radio/ReplyReader.h"
+#include "support/RadioTestSupport.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "RadioTestSupport.h"
+#include "support/RadioTestSupport.h"
 
 #include "radio/MemoryMap.h"
 #include "radio/RadioProcedure.h"

@@ -1,4 +1,4 @@
-#include "RadioTestSupport.h"
+#include "support/RadioTestSupport.h"
 
 #include "radio/FirstBandChannel.h"
 #include "radio/MemoryMap.h"

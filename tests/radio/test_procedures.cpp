@@ -1,4 +1,4 @@
-#include "RadioTestSupport.h"
+#include "support/RadioTestSupport.h"
 
 #include "document/ValueCodecs.h"
 #include "radio/MemoryMap.h"

@@ -1,7 +1,7 @@
 // Times loading and saving a full 199-channel .q42 file and its JSON form in process. Not a
 // test: run it by hand (see docs/benchmarks.md). With --write-sample PATH it only writes the
 // full sample file, for timing the command-line tool.
-#include "SampleDocument.h"
+#include "support/SampleDocument.h"
 
 #include "document/ConfigDocument.h"
 #include "storage/ConfigurationFile.h"

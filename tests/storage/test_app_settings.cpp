@@ -1,5 +1,6 @@
 #include "document/RadioSettings.h"
 #include "storage/AppSettings.h"
+#include "support/FileBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,10 +22,7 @@ QString writeIni(const QTemporaryDir& dir, const QByteArray& text) {
     return path;
 }
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using support::readAll;
 
 const Setting kBands[] = {Setting::BandRx, Setting::BandTx, Setting::BandRx1, Setting::BandTx1};
 

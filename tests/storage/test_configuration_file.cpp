@@ -1,4 +1,4 @@
-#include "SampleDocument.h"
+#include "support/SampleDocument.h"
 
 #include "document/ConfigDocument.h"
 #include "storage/ConfigurationFile.h"

@@ -1,4 +1,6 @@
-#include "SampleDocument.h"
+#include "support/CliProcess.h"
+#include "support/FileBytes.h"
+#include "support/SampleDocument.h"
 
 #include "document/ConfigDocument.h"
 #include "document/LanguageTable.h"
@@ -7,7 +9,6 @@
 #include "storage/CsvChannelImport.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,39 +16,18 @@ using namespace rq;
 
 namespace {
 
-const QByteArray kHeader =
-    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
-    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
-
 // A plan as the program writes it: in band, on the raster, 25 kHz step, every tone family.
-const QByteArray kPlan =
-    kHeader +
-    "1,SIMPLX,438.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,5.0W,,,,,\r\n"
-    "2,RPT,439.975000,-,7.600000,TSQL,100.0,100.0,023,NN,023,Tone->Tone,FM,25.00,S,5.0W,,,,,\r\n"
-    "5,XTONE,446.006250,,0.000000,Cross,67.0,88.5,023,NN,754,Tone->DTCS,NFM,25.00,,1.0W,,,,,\r\n"
-    "7,A-B,430.000000,+,30.000000,DTCS,88.5,88.5,023,RN,023,Tone->Tone,NFM,25.00,,1.0W,"
-    ",,,,\r\n";
-
-struct Run {
-    int exitCode = -1;
-    QString err;
-};
-
-Run cli(const QStringList& arguments) {
-    QProcess p;
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/rq7200s-cli"), arguments);
-    Run r;
-    if (!p.waitForStarted() || !p.waitForFinished(30000))
-        return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+QByteArray fixturePlan() {
+    QFile file(QStringLiteral(RQ_FIXTURES "/plan.csv"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    return file.readAll();
 }
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using Run = support::CliRun;
+using support::runCli;
+
+using support::readAll;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -84,19 +64,20 @@ void TestCsvCli::planComesBackUnchanged() {
     const QString plan = dir.filePath(QStringLiteral("plan.csv"));
     const QString q42 = dir.filePath(QStringLiteral("plan.q42"));
     const QString back = dir.filePath(QStringLiteral("back.csv"));
-    writeFile(plan, kPlan);
+    const QByteArray planBytes = fixturePlan();
+    writeFile(plan, planBytes);
 
-    const Run imported = cli({QStringLiteral("import"), plan, QStringLiteral("-o"), q42});
+    const Run imported = runCli({QStringLiteral("import"), plan, QStringLiteral("-o"), q42});
     QCOMPARE(imported.exitCode, 0);
     // A new document has no band yet; the report says which one it got, and nothing else.
     QCOMPARE(imported.err, plan + QStringLiteral(": no band was selected; band 1 set to "
                                                  "400-470MHz\n"));
 
-    const Run exported = cli({QStringLiteral("export"), q42, QStringLiteral("--format"),
-                              QStringLiteral("csv"), QStringLiteral("-o"), back});
+    const Run exported = runCli({QStringLiteral("export"), q42, QStringLiteral("--format"),
+                                 QStringLiteral("csv"), QStringLiteral("-o"), back});
     QCOMPARE(exported.exitCode, 0);
     QCOMPARE(exported.err, QString());
-    QCOMPARE(readAll(back), kPlan);
+    QCOMPARE(readAll(back), planBytes);
 }
 
 void TestCsvCli::importIntoKeepsTheBase() {
@@ -113,8 +94,8 @@ void TestCsvCli::importIntoKeepsTheBase() {
     const QString csvPath = dir.filePath(QStringLiteral("more.csv"));
     writeFile(csvPath, csv);
     const QString out = dir.filePath(QStringLiteral("out.q42"));
-    const Run r = cli({QStringLiteral("import"), csvPath, QStringLiteral("-o"), out,
-                       QStringLiteral("--into"), basePath});
+    const Run r = runCli({QStringLiteral("import"), csvPath, QStringLiteral("-o"), out,
+                          QStringLiteral("--into"), basePath});
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.err, csvPath + QStringLiteral(": refused: line 3, channel 4: receive frequency "
                                              "400.000000 MHz is outside both receive ranges (band "
@@ -142,8 +123,9 @@ void TestCsvCli::malformedWritesNothing_data() {
     QTest::newRow("no Frequency column")
         << QByteArray("Location,Name\n1,A\n") << QStringLiteral("line 1: no Frequency column");
     QTest::newRow("a number that is not one")
-        << QByteArray(kPlan + "9,X,438.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,"
-                              "25.00,,5 watts,,,,,\r\n")
+        << QByteArray(fixturePlan() +
+                      "9,X,438.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,"
+                      "25.00,,5 watts,,,,,\r\n")
         << QStringLiteral("line 6: Power \"5 watts\" is not a number");
     QTest::newRow("quote never closed")
         << QByteArray("Location,Frequency,Name\n1,438.0,A\n2,438.0,\"B\n")
@@ -161,7 +143,7 @@ void TestCsvCli::malformedWritesNothing() {
     writeFile(out, "previous");
 
     for (const QString& target : {out, absent}) {
-        const Run r = cli({QStringLiteral("import"), in, QStringLiteral("-o"), target});
+        const Run r = runCli({QStringLiteral("import"), in, QStringLiteral("-o"), target});
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.err, QStringLiteral("rq7200s-cli: %1: %2\n").arg(in, error));
     }

@@ -1,7 +1,7 @@
 // Malformed input for every parser and codec of the library: nothing may crash, hang or break an
 // invariant. Inputs come from fixed seeds, so a failure names its seed and case and repeats.
 
-#include "SampleDocument.h"
+#include "support/SampleDocument.h"
 
 #include "document/ConfigDocument.h"
 #include "document/FrequencyNormaliser.h"

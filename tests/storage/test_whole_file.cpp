@@ -1,4 +1,6 @@
-#include "SampleDocument.h"
+#include "support/CliProcess.h"
+#include "support/FileBytes.h"
+#include "support/SampleDocument.h"
 
 #include "document/ConfigDocument.h"
 #include "document/TextIds.h"
@@ -18,10 +20,7 @@ using namespace rq;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using support::readAll;
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -82,22 +81,10 @@ private:
     bool m_ready = false;
 };
 
-struct Cli {
-    int exitCode = -1;
-    QString err;
-};
+using Cli = support::CliRun;
 
 Cli cli(const QStringList& arguments, const QString& stdoutFile = QString()) {
-    QProcess p;
-    if (!stdoutFile.isEmpty())
-        p.setStandardOutputFile(stdoutFile);
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/rq7200s-cli"), arguments);
-    Cli r;
-    if (!p.waitForStarted() || !p.waitForFinished(30000))
-        return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return support::runCli(arguments, QByteArray(), stdoutFile);
 }
 
 } // namespace

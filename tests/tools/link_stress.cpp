@@ -8,7 +8,8 @@
 //
 // Prints one Markdown table row for the reads and one for the writes.
 
-#include "../radio/RadioTestSupport.h"
+#include "../ui/ScriptedPrompts.h"
+#include "support/RadioTestSupport.h"
 
 #include "document/DocumentDiff.h"
 #include "radio/QtSerialPortAdapter.h"
@@ -158,12 +159,14 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir dir;
     const auto doc = radiotest::richDocument();
-    MessageDialog messages;
     QString lastNotice;
-    MessageDialog::testAnswer = [&](const MessageDialog& d) {
+    ScriptedPrompts notices;
+    notices.message = [&](const MessageDialog& d) {
         lastNotice = d.prompt();
         return true;
     };
+    MessageDialog messages;
+    messages.setUserPrompts(notices);
     LinkWindow window(*doc, messages);
 
     // The reference: a write on a quiet line in standard timing. A busy machine may make it

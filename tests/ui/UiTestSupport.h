@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScriptedPrompts.h"
+#include "document/ConfigDocument.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageDialog.h"
 #include "ui/UnsavedChangesPrompt.h"
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 // Answers the unsaved-changes question with `answer` and remembers what it was asked.
 // The answer it replaces comes back when it goes.
@@ -19,26 +22,39 @@ struct UnsavedAnswers {
     int asked = 0;
     QString lastTitle;
     QString lastPrompt;
-    decltype(rq::UnsavedChangesPrompt::testAnswer) previous = rq::UnsavedChangesPrompt::testAnswer;
+    ScriptedAnswer<decltype(ScriptedPrompts::unsaved)> scripted;
 
-    explicit UnsavedAnswers(rq::UnsavedChangesPrompt::Answer answer) {
-        rq::UnsavedChangesPrompt::testAnswer = [this, answer](const QString& title,
-                                                              const QString& prompt) {
-            ++asked;
-            lastTitle = title;
-            lastPrompt = prompt;
-            return answer;
-        };
-    }
-    ~UnsavedAnswers() { rq::UnsavedChangesPrompt::testAnswer = previous; }
+    UnsavedAnswers(ScriptedPrompts& prompts, rq::UnsavedChangesPrompt::Answer answer)
+        : scripted(prompts.unsaved, [this, answer](const rq::UnsavedChangesPrompt& prompt) {
+              ++asked;
+              lastTitle = prompt.title();
+              lastPrompt = prompt.prompt();
+              return answer;
+          }) {}
 };
 
-// A main window on a settings file and language tables of its own, shown so that its
-// first-show step has run. Unsaved changes are dropped unless a test answers otherwise: a
-// question nobody answers would hang the test.
+// Answers each file dialog with the next of `paths` (then cancels) and remembers its titles.
+struct FileAnswers {
+    QStringList titles;
+    QStringList paths;
+    ScriptedAnswer<decltype(ScriptedPrompts::fileName)> scripted;
+
+    explicit FileAnswers(ScriptedPrompts& prompts, QStringList answers = {})
+        : paths(std::move(answers)),
+          scripted(prompts.fileName, [this](const rq::FileQuestion& question) {
+              titles += question.title;
+              return paths.isEmpty() ? QString() : paths.takeFirst();
+          }) {}
+};
+
+// Main windows on a settings file and language tables of their own, each with a document of its
+// own, shown so that the first-show step has run; the fixture outlives them. Unsaved changes are
+// dropped unless a test answers otherwise: a question nobody answers would hang the test.
 struct UiFixture {
     QTemporaryDir dir;
-    UnsavedAnswers discardChanges{rq::UnsavedChangesPrompt::Discard};
+    ScriptedPrompts prompts;
+    UnsavedAnswers discardChanges{prompts, rq::UnsavedChangesPrompt::Discard};
+    std::vector<std::unique_ptr<rq::ConfigDocument>> documents;
 
     UiFixture() {
         for (const char* base : {"chinese", "english", "taiwan"})
@@ -62,7 +78,9 @@ struct UiFixture {
     }
 
     std::unique_ptr<rq::MainWindow> start() {
-        auto window = std::make_unique<rq::MainWindow>(iniPath(), languageDir());
+        documents.push_back(std::make_unique<rq::ConfigDocument>());
+        auto window = std::make_unique<rq::MainWindow>(*documents.back(), iniPath(), languageDir());
+        window->setUserPrompts(prompts);
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get()))
@@ -102,14 +120,13 @@ struct DialogAnswers {
     int asked = 0;
     QString lastTitle;
     QString lastPrompt;
+    ScriptedAnswer<decltype(ScriptedPrompts::message)> scripted;
 
-    explicit DialogAnswers(bool ok) {
-        rq::MessageDialog::testAnswer = [this, ok](const rq::MessageDialog& dialog) {
-            ++asked;
-            lastTitle = dialog.windowTitle();
-            lastPrompt = dialog.prompt();
-            return ok;
-        };
-    }
-    ~DialogAnswers() { rq::MessageDialog::testAnswer = nullptr; }
+    DialogAnswers(ScriptedPrompts& prompts, bool ok)
+        : scripted(prompts.message, [this, ok](const rq::MessageDialog& dialog) {
+              ++asked;
+              lastTitle = dialog.windowTitle();
+              lastPrompt = dialog.prompt();
+              return ok;
+          }) {}
 };

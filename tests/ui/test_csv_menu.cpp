@@ -24,27 +24,27 @@ struct ReportCapture {
     QString title;
     QStringList lines;
 
-    ReportCapture() {
-        ImportReportDialog::testShown = [this](const ImportReportDialog& dialog) {
-            ++shown;
-            title = dialog.windowTitle();
-            lines = dialog.lines();
-        };
-    }
-    ~ReportCapture() { ImportReportDialog::testShown = nullptr; }
+    ScriptedAnswer<decltype(ScriptedPrompts::report)> scripted;
+
+    explicit ReportCapture(ScriptedPrompts& prompts)
+        : scripted(prompts.report, [this](const ImportReportDialog& dialog) {
+              ++shown;
+              title = dialog.windowTitle();
+              lines = dialog.lines();
+          }) {}
 };
 
 // Answers each file dialog with `path` and remembers its title.
 struct FileAnswer {
     QStringList titles;
 
-    explicit FileAnswer(const QString& path) {
-        MainWindow::testFileName = [this, path](const QString& title) {
-            titles += title;
-            return path;
-        };
-    }
-    ~FileAnswer() { MainWindow::testFileName = nullptr; }
+    ScriptedAnswer<decltype(ScriptedPrompts::fileName)> scripted;
+
+    FileAnswer(ScriptedPrompts& prompts, const QString& path)
+        : scripted(prompts.fileName, [this, path](const FileQuestion& question) {
+              titles += question.title;
+              return path;
+          }) {}
 };
 
 // Every channel cell, the hidden attributes included.
@@ -175,7 +175,7 @@ void TestCsvMenu::itemsFollowTheLanguage() {
     QVERIFY(file.at(save + 3)->isSeparator());
 
     // The file dialogs are titled by the items, without the dots; a cancel changes nothing.
-    FileAnswer cancel{QString()};
+    FileAnswer cancel{f.prompts, QString()};
     const QStringList before = channelCells(w->document());
     importItem->trigger();
     exportItem->trigger();
@@ -207,18 +207,18 @@ void TestCsvMenu::exportThenImportGivesThePlanBack() {
         enter(doc, p);
     const QStringList planned = channelCells(doc);
     const QString path = f.dir.filePath(QStringLiteral("plan.csv"));
-    ReportCapture report;
+    ReportCapture report(f.prompts);
     {
-        FileAnswer answer(path);
+        FileAnswer answer(f.prompts, path);
         action(w.get(), "ExportCsv1")->trigger();
     }
     QVERIFY(QFile::exists(path));
     QCOMPARE(report.shown, 0);
 
     doc.ClearAllChannels();
-    DialogAnswers messages(true);
+    DialogAnswers messages(f.prompts, true);
     {
-        FileAnswer answer(path);
+        FileAnswer answer(f.prompts, path);
         action(w.get(), "ImportCsv1")->trigger();
     }
     QCOMPARE(messages.asked, 0);
@@ -241,10 +241,10 @@ void TestCsvMenu::listOfAnotherToolIsEnteredWithAReport() {
                     "3,438.500000,Repeater,-,5.000000,Tone,88.5,NFM,2.5W,club\r\n"
                     "4,446.006250,simplex,,,,,AM,5W,\r\n"
                     "250,440.000000,far,,,,,FM,5W,\r\n");
-    ReportCapture report;
-    DialogAnswers messages(true);
+    ReportCapture report(f.prompts);
+    DialogAnswers messages(f.prompts, true);
     {
-        FileAnswer answer(path);
+        FileAnswer answer(f.prompts, path);
         action(w.get(), "ImportCsv1")->trigger();
     }
     QCOMPARE(messages.asked, 0);
@@ -319,10 +319,10 @@ void TestCsvMenu::failedImportChangesNothing() {
     if (!content.isEmpty())
         writeFile(path, content);
 
-    ReportCapture report;
-    DialogAnswers messages(true);
+    ReportCapture report(f.prompts);
+    DialogAnswers messages(f.prompts, true);
     {
-        FileAnswer answer(path);
+        FileAnswer answer(f.prompts, path);
         action(w.get(), "ImportCsv1")->trigger();
     }
     QCOMPARE(messages.asked, 1);
@@ -342,10 +342,10 @@ void TestCsvMenu::exportReportsWhatTheListCannotCarry() {
                 true, ""});
     doc.channels().setText(4, Ch::Dtmf, doc.texts().TextOn);
     const QString path = f.dir.filePath(QStringLiteral("notes.csv"));
-    ReportCapture report;
-    DialogAnswers messages(true);
+    ReportCapture report(f.prompts);
+    DialogAnswers messages(f.prompts, true);
     {
-        FileAnswer answer(path);
+        FileAnswer answer(f.prompts, path);
         action(w.get(), "ExportCsv1")->trigger();
     }
     QCOMPARE(messages.asked, 0);
@@ -362,7 +362,7 @@ void TestCsvMenu::exportReportsWhatTheListCannotCarry() {
 
     // A place that cannot be written is reported, and an earlier export stays whole.
     {
-        FileAnswer answer(f.dir.filePath(QStringLiteral("missing/dir/x.csv")));
+        FileAnswer answer(f.prompts, f.dir.filePath(QStringLiteral("missing/dir/x.csv")));
         action(w.get(), "ExportCsv1")->trigger();
     }
     QCOMPARE(messages.asked, 1);

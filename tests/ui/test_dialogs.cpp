@@ -158,16 +158,17 @@ void TestDialogs::pickedDeviceIsStored() {
         ports.available = [machine] { return machine; };
         w->setPortProvider(ports);
         QStringList listed;
-        SerialPortDialog::testAnswer = [&listed](const SerialPortDialog& dialog) {
-            QTreeWidget* list = dialog.list();
-            for (int i = 0; i < list->topLevelItemCount(); ++i) {
-                const QTreeWidgetItem* row = list->topLevelItem(i);
-                listed += row->text(0) + QLatin1Char(' ') + row->text(2);
-            }
-            return list->topLevelItem(1)->text(0);
-        };
-        action(w.get(), "PortList1")->trigger();
-        SerialPortDialog::testAnswer = nullptr;
+        {
+            ScriptedAnswer pick(f.prompts.port, [&listed](const SerialPortDialog& dialog) {
+                QTreeWidget* list = dialog.list();
+                for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem* row = list->topLevelItem(i);
+                    listed += row->text(0) + QLatin1Char(' ') + row->text(2);
+                }
+                return list->topLevelItem(1)->text(0);
+            });
+            action(w.get(), "PortList1")->trigger();
+        }
         QCOMPARE(listed, QStringList({QStringLiteral("/dev/ttyS0 "),
                                       QStringLiteral("/dev/ttyUSB4 067b:2303")}));
         QCOMPARE(w->appSettings().devicePath(1), QStringLiteral("/dev/ttyUSB4"));
@@ -175,9 +176,11 @@ void TestDialogs::pickedDeviceIsStored() {
                  QStringLiteral("COM1 (/dev/ttyUSB4)"));
 
         // Cancelled, nothing changes.
-        SerialPortDialog::testAnswer = [](const SerialPortDialog&) { return QString(); };
-        action(w.get(), "PortList1")->trigger();
-        SerialPortDialog::testAnswer = nullptr;
+        {
+            ScriptedAnswer cancel(f.prompts.port,
+                                  [](const SerialPortDialog&) { return QString(); });
+            action(w.get(), "PortList1")->trigger();
+        }
         QCOMPARE(w->appSettings().devicePath(1), QStringLiteral("/dev/ttyUSB4"));
     }
     QSettings ini(f.iniPath(), QSettings::IniFormat);
@@ -247,7 +250,7 @@ void TestDialogs::missingManualIsReported() {
     UiFixture f;
     auto w = f.start();
     w->setManualDirectory(f.dir.filePath(QStringLiteral("nowhere")));
-    DialogAnswers answers(true);
+    DialogAnswers answers(f.prompts, true);
     action(w.get(), "H2")->trigger();
     QCOMPARE(answers.asked, 1);
     QVERIFY(answers.lastPrompt.contains(QStringLiteral("english.html")));

@@ -62,7 +62,7 @@ private slots:
 void TestFirstStart::freshStartTakesATypedFrequency() {
     UiFixture f;
     shipDefaults(f);
-    DialogAnswers answers(true);
+    DialogAnswers answers(f.prompts, true);
     auto w = f.start();
     auto* band1 = find<QComboBox>(w.get(), "bsSkinComboBox20");
     QCOMPARE(band1->count(), 2);
@@ -101,7 +101,7 @@ void TestFirstStart::frequencyWithoutABandAsksForOne() {
     QCOMPARE(find<QComboBox>(w.get(), "bsSkinComboBox20")->count(), 0);
     action(w.get(), languageItem.toLatin1().constData())->trigger();
 
-    DialogAnswers answers(true);
+    DialogAnswers answers(f.prompts, true);
     typeIntoChannel(*w, 1, QStringLiteral("438.5"));
     QTRY_COMPARE(answers.asked, 1);
     QCOMPARE(answers.lastPrompt, notice);
@@ -132,7 +132,7 @@ void TestFirstStart::fileHandedOverOpens() {
     doc.ResetDocument();
     QCOMPARE(doc.channels().text(7, Ch::RxFreq), QString());
 
-    DialogAnswers answers(true);
+    DialogAnswers answers(f.prompts, true);
     if (dropped) {
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});
@@ -186,7 +186,7 @@ void TestFirstStart::badArgumentGetsANotice() {
     else if (!content.isEmpty())
         path = writeFile(f.dir, name, content);
 
-    DialogAnswers answers(true);
+    DialogAnswers answers(f.prompts, true);
     w->openPath(path);
     QCOMPARE(answers.asked, 1);
     QCOMPARE(answers.lastTitle, doc.texts().TextErrorTitle);
@@ -200,7 +200,7 @@ void TestFirstStart::unreadableSettingsAreSetAsideWithANotice() {
     UiFixture f;
     shipDefaults(f);
     f.writeIni("[open\ncom=2\n");
-    DialogAnswers answers(true);
+    DialogAnswers answers(f.prompts, true);
     {
         auto w = f.start();
         QTRY_COMPARE(answers.asked, 1);
@@ -241,7 +241,7 @@ void TestFirstStart::portAccessDeniedNamesTheGroup() {
              return nullptr;
          }});
     const QString device = w->appSettings().devicePath(1);
-    DialogAnswers answers(true);
+    DialogAnswers answers(f.prompts, true);
     action(w.get(), "gs1")->trigger();
     QCOMPARE(answers.asked, 1);
     QCOMPARE(created, 0);

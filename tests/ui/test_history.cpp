@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "support/FileBytes.h"
 
 #include "document/ConfigDocument.h"
 #include "document/LanguageTable.h"
@@ -32,25 +33,6 @@ namespace {
 const QByteArray kIni = "[list1_rx]\nlistcount=1\ncombo0=400-470MHz\nlistnow=0\n"
                         "[list2_rx]\nlist3count=1\ncom3bo0=400-470MHz\nlist3now=0\n";
 
-// Answers each file dialog with the next of `paths` (then cancels) and remembers its titles.
-struct FileAnswers {
-    QStringList titles;
-    QStringList paths;
-
-    explicit FileAnswers(QStringList answers = {}) : paths(std::move(answers)) {
-        MainWindow::testFileName = [this](const QString& title) {
-            titles += title;
-            return paths.isEmpty() ? QString() : paths.takeFirst();
-        };
-    }
-    ~FileAnswers() { MainWindow::testFileName = nullptr; }
-};
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 AlignedStringGrid* grid(MainWindow& w) {
     return find<AlignedStringGrid>(&w, "AlignedGrid1");
 }
@@ -67,8 +49,8 @@ void typeFrequency(MainWindow& w, int row, const QString& digits) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
-void saveAs(MainWindow& w, const QString& path) {
-    FileAnswers answer({path});
+void saveAs(ScriptedPrompts& prompts, MainWindow& w, const QString& path) {
+    FileAnswers answer(prompts, {path});
     action(&w, "SaveAs1")->trigger();
 }
 
@@ -91,11 +73,11 @@ struct SavedPlan {
             doc.FillNewChannel(row);
         }
         {
-            FileAnswers answer({csv});
+            FileAnswers answer(f.prompts, {csv});
             action(w.get(), "ExportCsv1")->trigger();
         }
         doc.ClearChannel(3);
-        saveAs(*w, plan);
+        saveAs(f.prompts, *w, plan);
     }
 };
 
@@ -142,7 +124,7 @@ const Replacing kReplacing[] = {
     {"open",
      [](SavedPlan& p, SimulatedRadio&) {
          QFile::copy(p.plan, p.f.dir.filePath(QStringLiteral("other.q42")));
-         FileAnswers answer({p.f.dir.filePath(QStringLiteral("other.q42"))});
+         FileAnswers answer(p.f.prompts, {p.f.dir.filePath(QStringLiteral("other.q42"))});
          action(p.w.get(), "rsgg1")->trigger();
      },
      [](SavedPlan& p) { return p.w->windowTitle().startsWith(QStringLiteral("other.q42 — ")); }},
@@ -155,7 +137,7 @@ const Replacing kReplacing[] = {
      [](SavedPlan& p) { return p.w->document().channels().text(1, Ch::RxFreq).isEmpty(); }},
     {"import",
      [](SavedPlan& p, SimulatedRadio&) {
-         FileAnswers answer({p.csv});
+         FileAnswers answer(p.f.prompts, {p.csv});
          action(p.w.get(), "ImportCsv1")->trigger();
      },
      [](SavedPlan& p) { return !p.w->document().channels().text(3, Ch::RxFreq).isEmpty(); }},
@@ -186,18 +168,21 @@ QString gridRows(MainWindow& w, int col, std::initializer_list<int> rows) {
 // Each kind of change a user makes, and the view that shows it.
 struct Change {
     const char* name;
-    std::function<void(MainWindow&, const QString& csv)> make;
+    std::function<void(MainWindow&, ScriptedPrompts&, const QString& csv)> make;
     std::function<QString(MainWindow&)> view;
 };
 
 const Change kChanges[] = {
     {"typed frequency",
-     [](MainWindow& w, const QString&) { typeFrequency(w, 5, QStringLiteral("445.5")); },
+     [](MainWindow& w, ScriptedPrompts&, const QString&) {
+         typeFrequency(w, 5, QStringLiteral("445.5"));
+     },
      [](MainWindow& w) { return gridRows(w, Ch::RxFreq, {5}); }},
-    {"toggle", [](MainWindow& w, const QString&) { clickCell(w, Ch::ScanAdd, 1); },
+    {"toggle",
+     [](MainWindow& w, ScriptedPrompts&, const QString&) { clickCell(w, Ch::ScanAdd, 1); },
      [](MainWindow& w) { return gridRows(w, Ch::ScanAdd, {1}); }},
     {"fill run",
-     [](MainWindow& w, const QString&) {
+     [](MainWindow& w, ScriptedPrompts&, const QString&) {
          clickCell(w, Ch::RxFreq, 10);
          auto* fill = find<QPushButton>(&w, "bsSkinButton6");
          QTest::mousePress(fill, Qt::LeftButton);
@@ -208,7 +193,7 @@ const Change kChanges[] = {
          return gridRows(w, Ch::RxFreq, {10, 11, 12});
      }},
     {"move",
-     [](MainWindow& w, const QString&) {
+     [](MainWindow& w, ScriptedPrompts&, const QString&) {
          clickCell(w, Ch::RxFreq, 1);
          QTest::mouseClick(find<QPushButton>(&w, "bsSkinButton4"), Qt::LeftButton);
      },
@@ -216,19 +201,19 @@ const Change kChanges[] = {
          return gridRows(w, Ch::RxFreq, {1, 2});
      }},
     {"delete",
-     [](MainWindow& w, const QString&) {
+     [](MainWindow& w, ScriptedPrompts&, const QString&) {
          clickCell(w, Ch::RxFreq, 1);
          QTest::mouseClick(find<QPushButton>(&w, "bsSkinButton5"), Qt::LeftButton);
      },
      [](MainWindow& w) { return gridRows(w, Ch::Power, {1}); }},
     {"clear",
-     [](MainWindow& w, const QString&) {
-         DialogAnswers yes(true);
+     [](MainWindow& w, ScriptedPrompts& prompts, const QString&) {
+         DialogAnswers yes(prompts, true);
          QTest::mouseClick(find<QPushButton>(&w, "bsSkinButton9"), Qt::LeftButton);
      },
      [](MainWindow& w) { return gridRows(w, Ch::RxFreq, {1}); }},
     {"paste",
-     [](MainWindow& w, const QString&) {
+     [](MainWindow& w, ScriptedPrompts&, const QString&) {
          clickCell(w, Ch::Alias, 1);
          grid(w)->setFocus();
          QApplication::clipboard()->setText(QStringLiteral("AB"));
@@ -236,7 +221,7 @@ const Change kChanges[] = {
      },
      [](MainWindow& w) { return gridRows(w, Ch::Alias, {1}); }},
     {"option list",
-     [](MainWindow& w, const QString&) {
+     [](MainWindow& w, ScriptedPrompts&, const QString&) {
          action(&w, "N5")->trigger();
          auto* apo = onPage<QComboBox>(w, "bsSkinTabSheet2", "bsSkinComboBox1");
          apo->setFocus();
@@ -246,7 +231,7 @@ const Change kChanges[] = {
          return onPage<QComboBox>(w, "bsSkinTabSheet2", "bsSkinComboBox1")->currentText();
      }},
     {"option switch",
-     [](MainWindow& w, const QString&) {
+     [](MainWindow& w, ScriptedPrompts&, const QString&) {
          action(&w, "N5")->trigger();
          auto* beep = onPage<QCheckBox>(w, "bsSkinTabSheet2", "bsSkinCheckRadioBox8");
          beep->setFocus();
@@ -257,7 +242,7 @@ const Change kChanges[] = {
              onPage<QCheckBox>(w, "bsSkinTabSheet2", "bsSkinCheckRadioBox8")->isChecked());
      }},
     {"option text",
-     [](MainWindow& w, const QString&) {
+     [](MainWindow& w, ScriptedPrompts&, const QString&) {
          action(&w, "N5")->trigger();
          auto* edit = onPage<QLineEdit>(w, "bsSkinTabSheet2", "bsSkinEdit27");
          QTest::mouseClick(edit, Qt::LeftButton);
@@ -266,7 +251,7 @@ const Change kChanges[] = {
      },
      [](MainWindow& w) { return onPage<QLineEdit>(w, "bsSkinTabSheet2", "bsSkinEdit27")->text(); }},
     {"single channel",
-     [](MainWindow& w, const QString&) {
+     [](MainWindow& w, ScriptedPrompts&, const QString&) {
          action(&w, "N8")->trigger();
          auto* power = onPage<QComboBox>(w, "bsSkinTabSheet10", "bsSkinComboBox24");
          power->setFocus();
@@ -277,13 +262,13 @@ const Change kChanges[] = {
                 gridRows(w, Ch::Power, {1});
      }},
     {"csv import",
-     [](MainWindow& w, const QString& csv) {
-         FileAnswers answer({csv});
+     [](MainWindow& w, ScriptedPrompts& prompts, const QString& csv) {
+         FileAnswers answer(prompts, {csv});
          action(&w, "ImportCsv1")->trigger();
      },
      [](MainWindow& w) { return gridRows(w, Ch::RxFreq, {3}); }},
     {"radio read",
-     [](MainWindow& w, const QString&) {
+     [](MainWindow& w, ScriptedPrompts&, const QString&) {
          SimulatedRadio radio;
          QVERIFY(readFromRadio(w, radio).ok);
      },
@@ -322,13 +307,13 @@ void TestHistory::titleSaveAndSaveAs() {
     // The first save asks a name; the ones after it keep to that file.
     const QString plan = f.dir.filePath(QStringLiteral("plan.q42"));
     {
-        FileAnswers answers({plan});
+        FileAnswers answers(f.prompts, {plan});
         QTest::keyClick(grid(*w), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(answers.titles.size(), 1);
     }
     QCOMPARE(w->windowTitle(), QStringLiteral("plan.q42 — RQ-7200S"));
     QCOMPARE(w->filePath(), plan);
-    const QByteArray saved = contents(plan);
+    const QByteArray saved = support::readAll(plan);
     QVERIFY(saved.contains("438.50000"));
 
     // A language switch rewords the document but changes nothing of the user's.
@@ -347,31 +332,31 @@ void TestHistory::titleSaveAndSaveAs() {
     QTest::keyClick(grid(*w), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(w->windowTitle(), QStringLiteral("plan.q42* — RQ-7200S"));
     {
-        FileAnswers answers;
+        FileAnswers answers(f.prompts);
         QTest::keyClick(grid(*w), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(answers.titles.size(), 0);
     }
     QCOMPARE(w->windowTitle(), QStringLiteral("plan.q42 — RQ-7200S"));
-    QVERIFY(contents(plan) != saved);
+    QVERIFY(support::readAll(plan) != saved);
 
     // Save As takes a new name and leaves the old file as it was.
-    const QByteArray before = contents(plan);
+    const QByteArray before = support::readAll(plan);
     clickCell(*w, Ch::ScanAdd, 1);
     const QString copy = f.dir.filePath(QStringLiteral("copy.q42"));
     {
-        FileAnswers answers({copy});
+        FileAnswers answers(f.prompts, {copy});
         QTest::keyClick(grid(*w), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(answers.titles.size(), 1);
     }
-    QCOMPARE(contents(plan), before);
-    QVERIFY(contents(copy) != before);
+    QCOMPARE(support::readAll(plan), before);
+    QVERIFY(support::readAll(copy) != before);
     QCOMPARE(w->windowTitle(), QStringLiteral("copy.q42 — RQ-7200S"));
 
     // A save that fails keeps the name and the mark.
     clickCell(*w, Ch::ScanAdd, 1);
     {
-        DialogAnswers notices(true);
-        saveAs(*w, f.dir.filePath(QStringLiteral("missing/x.q42")));
+        DialogAnswers notices(f.prompts, true);
+        saveAs(f.prompts, *w, f.dir.filePath(QStringLiteral("missing/x.q42")));
         QCOMPARE(notices.asked, 1);
     }
     QTRY_COMPARE(w->windowTitle(), QStringLiteral("copy.q42* — RQ-7200S"));
@@ -379,7 +364,7 @@ void TestHistory::titleSaveAndSaveAs() {
     action(w.get(), "Chinese1")->trigger();
     w->document().settings().setOn(Setting::Beep, !w->document().settings().isOn(Setting::Beep));
     {
-        FileAnswers cancel;
+        FileAnswers cancel(f.prompts);
         QTest::keyClick(grid(*w), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(cancel.titles.size(), 1);
     }
@@ -411,7 +396,7 @@ void TestHistory::questionBeforeReplacing() {
     QFETCH(int, answer);
     const Replacing& r = kReplacing[command];
     SavedPlan p;
-    const QByteArray saved = contents(p.plan);
+    const QByteArray saved = support::readAll(p.plan);
     QCOMPARE(p.w->windowTitle(), QStringLiteral("plan.q42 — RQ-7200S"));
     if (answer >= 0) {
         clickCell(*p.w, Ch::ScanAdd, 1);
@@ -420,14 +405,15 @@ void TestHistory::questionBeforeReplacing() {
     const QString changed = p.w->document().extras().text(1, Ex::TailElim) +
                             p.w->document().channels().text(1, Ch::ScanAdd);
 
-    UnsavedAnswers asked(answer >= 0 ? Answer(answer) : Answer::Cancel);
-    DialogAnswers confirmations(true); // the new-document confirmation of a saved document
+    UnsavedAnswers asked(p.f.prompts, answer >= 0 ? Answer(answer) : Answer::Cancel);
+    DialogAnswers confirmations(p.f.prompts,
+                                true); // the new-document confirmation of a saved document
     SimulatedRadio radio;
     r.run(p, radio);
     QCOMPARE(asked.asked, answer >= 0 ? 1 : 0);
     if (answer < 0) {
         QVERIFY(r.wentAhead(p));
-        QCOMPARE(contents(p.plan), saved);
+        QCOMPARE(support::readAll(p.plan), saved);
         return;
     }
     QCOMPARE(asked.lastTitle, QStringLiteral("Unsaved Changes"));
@@ -439,14 +425,14 @@ void TestHistory::questionBeforeReplacing() {
                      p.w->document().channels().text(1, Ch::ScanAdd),
                  changed);
         QCOMPARE(p.w->windowTitle(), QStringLiteral("plan.q42* — RQ-7200S"));
-        QCOMPARE(contents(p.plan), saved);
+        QCOMPARE(support::readAll(p.plan), saved);
         return;
     }
     QVERIFY(r.wentAhead(p));
     if (answer == Answer::Discard) {
-        QCOMPARE(contents(p.plan), saved);
+        QCOMPARE(support::readAll(p.plan), saved);
     } else {
-        QVERIFY(contents(p.plan) != saved);
+        QVERIFY(support::readAll(p.plan) != saved);
     }
 }
 
@@ -469,7 +455,7 @@ void TestHistory::nameWithoutExtension() {
     UiFixture f;
     QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("v1.2")));
     auto w = f.start();
-    saveAs(*w, f.dir.filePath(typed));
+    saveAs(f.prompts, *w, f.dir.filePath(typed));
     QVERIFY2(QFile::exists(f.dir.filePath(stored)), qPrintable(stored));
     if (typed != stored)
         QVERIFY(!QFile::exists(f.dir.filePath(typed)));
@@ -491,9 +477,9 @@ void TestHistory::recentFiles() {
         auto w = f.start();
         QVERIFY(!find<QMenu>(w.get(), "Recent1")->isEnabled());
         typeFrequency(*w, 1, QStringLiteral("438.5"));
-        saveAs(*w, a);
+        saveAs(f.prompts, *w, a);
         clickCell(*w, Ch::ScanAdd, 1);
-        saveAs(*w, b);
+        saveAs(f.prompts, *w, b);
         QCOMPARE(recentItems(*w),
                  QStringList({QStringLiteral("&1 ") + QDir::toNativeSeparators(b),
                               QStringLiteral("&2 ") + QDir::toNativeSeparators(a)}));
@@ -504,7 +490,7 @@ void TestHistory::recentFiles() {
         QCOMPARE(recentItems(*w).value(0), QStringLiteral("&1 ") + QDir::toNativeSeparators(a));
         // Every later save counts, the list stays short.
         for (int i = 0; i < AppSettings::kRecentFileCount + 2; ++i)
-            saveAs(*w, f.dir.filePath(QStringLiteral("n%1.q42").arg(i)));
+            saveAs(f.prompts, *w, f.dir.filePath(QStringLiteral("n%1.q42").arg(i)));
         QCOMPARE(recentItems(*w).size(), AppSettings::kRecentFileCount);
         action(w.get(), "Recent1_8")->trigger();
         QVERIFY(w->close());
@@ -519,7 +505,7 @@ void TestHistory::recentFiles() {
     QCOMPARE(recentItems(*w).size(), AppSettings::kRecentFileCount);
     QVERIFY(QFile::remove(f.dir.filePath(QStringLiteral("n9.q42"))));
     const QString title = w->windowTitle();
-    DialogAnswers notices(true);
+    DialogAnswers notices(f.prompts, true);
     action(w.get(), "Recent1_2")->trigger();
     QCOMPARE(notices.asked, 1);
     QCOMPARE(notices.lastTitle, w->document().texts().TextErrorTitle);
@@ -547,7 +533,7 @@ void TestHistory::undoAndRedoEachKindOfChange() {
     const ConfigDocument::Snapshot before = w.document().snapshot();
     const QString viewBefore = c.view(w);
 
-    c.make(w, p.csv);
+    c.make(w, p.f.prompts, p.csv);
     // One step, however many cells the action wrote.
     QTRY_COMPARE(steps.count(), stepsBefore + 1);
     QTest::qWait(2 * DocumentHistory::kActionPollInterval);
@@ -639,7 +625,8 @@ void TestHistory::questionSpeaksTheLanguage() {
         else
             QTest::keyClick(box, Qt::Key(key));
     });
-    QCOMPARE(int(UnsavedChangesPrompt::ask(nullptr, doc, QStringLiteral("plan.q42"))), answer);
+    const UnsavedChangesPrompt prompt(doc, QStringLiteral("plan.q42"));
+    QCOMPARE(int(UserPrompts::modal().settleUnsaved(prompt, nullptr)), answer);
     QCOMPARE(text, chinese->text(textid::kUnsavedPrompt).arg(QStringLiteral("plan.q42")));
     buttons.sort();
     QStringList expected{chinese->text(textid::kSaveChanges),

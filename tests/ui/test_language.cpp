@@ -253,26 +253,28 @@ void TestLanguage::everyWindowSpeaksTheLanguage() {
 
         // The message dialog with the question of Clear All.
         QStringList asked;
-        MessageDialog::testAnswer = [&asked](const MessageDialog& dialog) {
-            asked =
-                visibleTexts(const_cast<MessageDialog*>(&dialog)) + QStringList{dialog.prompt()};
-            return false;
-        };
-        pages->setCurrentIndex(MainWindow::ChannelsPage);
-        find<QAbstractButton>(w.get(), "bsSkinButton9")->click();
-        MessageDialog::testAnswer = nullptr;
+        {
+            ScriptedAnswer refuse(f.prompts.message, [&asked](const MessageDialog& dialog) {
+                asked = visibleTexts(const_cast<MessageDialog*>(&dialog)) +
+                        QStringList{dialog.prompt()};
+                return false;
+            });
+            pages->setCurrentIndex(MainWindow::ChannelsPage);
+            find<QAbstractButton>(w.get(), "bsSkinButton9")->click();
+        }
         QVERIFY(!asked.isEmpty());
         odd = strangers(asked, words);
         QVERIFY2(odd.isEmpty(), qPrintable(odd.join(QStringLiteral(" | "))));
 
         // The list of serial ports.
         QStringList listed;
-        SerialPortDialog::testAnswer = [&listed](const SerialPortDialog& dialog) {
-            listed = visibleTexts(const_cast<SerialPortDialog*>(&dialog));
-            return QString();
-        };
-        action(w.get(), "PortList1")->trigger();
-        SerialPortDialog::testAnswer = nullptr;
+        {
+            ScriptedAnswer cancel(f.prompts.port, [&listed](const SerialPortDialog& dialog) {
+                listed = visibleTexts(const_cast<SerialPortDialog*>(&dialog));
+                return QString();
+            });
+            action(w.get(), "PortList1")->trigger();
+        }
         QVERIFY(!listed.isEmpty());
         odd = strangers(listed, words);
         QVERIFY2(odd.isEmpty(), qPrintable(odd.join(QStringLiteral(" | "))));

@@ -227,7 +227,7 @@ void TestLinkWindow::writeThenReadBackThroughTheWorker() {
     PortLog log;
     useRadio(*w, radio, log);
     action(w.get(), "FastLink1")->trigger();
-    DialogAnswers answers(true);
+    DialogAnswers answers(f.prompts, true);
     ConfigDocument& doc = w->document();
     fillSomeChannels(doc);
 
@@ -280,7 +280,7 @@ void TestLinkWindow::busyGuiThreadDoesNotHoldTheLink() {
     SimulatedRadio radio;
     PortLog log;
     useRadio(*w, radio, log);
-    DialogAnswers answers(true);
+    DialogAnswers answers(f.prompts, true);
     fillSomeChannels(w->document());
     int whileBlocked = -1;
     const Opening write = transfer(*w, "N2", During::BlockGuiThread, &log, &whileBlocked);
@@ -306,7 +306,7 @@ void TestLinkWindow::failedReadLeavesTheDocument() {
     PortLog log;
     useRadio(*w, radio, log);
     action(w.get(), "FastLink1")->trigger();
-    DialogAnswers answers(true);
+    DialogAnswers answers(f.prompts, true);
     prepareRadioAndDocument(*w);
     ConfigDocument& doc = w->document();
     const ConfigDocument::Snapshot before = doc.snapshot();
@@ -351,7 +351,7 @@ void TestLinkWindow::cancelStopsAndSendsTheEndFrame() {
     PortLog log;
     useRadio(*w, radio, log);
     action(w.get(), "FastLink1")->trigger();
-    DialogAnswers answers(true);
+    DialogAnswers answers(f.prompts, true);
     prepareRadioAndDocument(*w);
     ConfigDocument& doc = w->document();
     const ConfigDocument::Snapshot before = doc.snapshot();
@@ -389,7 +389,7 @@ void TestLinkWindow::failedWriteNamesTheStep() {
     PortLog log;
     useRadio(*w, radio, log);
     action(w.get(), "FastLink1")->trigger();
-    DialogAnswers answers(true);
+    DialogAnswers answers(f.prompts, true);
     fillSomeChannels(w->document());
     const Opening write = transfer(*w, "N2");
     QCOMPARE(write.result.status, LinkResult::Status::LinkError);
@@ -425,15 +425,15 @@ void TestLinkWindow::verifyAfterWrite() {
         log.corruptedAddress = corruptedAddress;
         useRadio(*w, radio, log);
         action(w.get(), "FastLink1")->trigger();
-        DialogAnswers answers(true);
+        DialogAnswers answers(f.prompts, true);
         QStringList reported;
-        ImportReportDialog::testShown = [&](const ImportReportDialog& d) { reported = d.lines(); };
+        ScriptedAnswer read(f.prompts.report,
+                            [&](const ImportReportDialog& d) { reported = d.lines(); });
         fillSomeChannels(w->document());
         QTimer::singleShot(0, w->linkWindow(), [&] {
             w->linkWindow()->findChild<QCheckBox*>(QStringLiteral("linkVerify"))->click();
         });
         const Opening write = transfer(*w, "N2");
-        ImportReportDialog::testShown = nullptr;
         QVERIFY2(write.result.ok(), qPrintable(write.notice));
         const LinkOutcome& outcome = w->linkWindow()->lastOutcome();
         QVERIFY(outcome.verified);
@@ -487,7 +487,7 @@ void TestLinkWindow::portError() {
     doc.channels().setText(6, Ch::RxFreq, QStringLiteral("440.00000"));
     doc.FillNewChannel(6);
     QSignalSpy shown(w->linkWindow(), &LinkWindow::shownForTransfer);
-    DialogAnswers answers(true);
+    DialogAnswers answers(f.prompts, true);
     for (const char* item : {"gs1", "N2"})
         action(w.get(), item)->trigger();
     QCOMPARE(answers.asked, 2);

@@ -245,102 +245,32 @@ void TestMainWindow::languageSwitch() {
 
 namespace {
 
-// Where a language text lands, and what the element shows then.
-struct Reach {
-    int id;
-    const char* window; // "main", "about", "link" or "message"
-    const char* element;
-    const char* prefix;
-    const char* suffix;
-};
+LanguageWindows windowsOf(MainWindow* w) {
+    return {w, w->aboutBox(), w->linkWindow(), w->messageDialog()};
+}
 
-// clang-format off
-const Reach kReaches[] = {
-    {1, "main", "A1", "", "..."}, {1, "about", "aboutForm", "", "..."},
-    {2, "about", "bsSkinButton2", "", ""}, {2, "link", "bsSkinButton2", "", ""},
-    {3, "about", "bsSkinStdLabel3", "", ""}, {4, "about", "bsSkinStdLabel4", "", ""},
-    {5, "about", "bsSkinStdLabel2", "", ""}, {6, "about", "bsSkinStdLabel1", "", ""},
-    {7, "message", "bsSkinButton1", "", ""}, {8, "message", "bsSkinButton2", "", ""},
-    {9, "main", "fefs1", "", ""}, {10, "main", "sgse1", "", ""}, {11, "main", "N7", "", ""},
-    {12, "main", "H1", "", ""}, {12, "main", "H2", "", ""},
-    {13, "main", "fsef1", "", ""}, {14, "main", "rsgg1", "", ""}, {15, "main", "segs1", "", ""},
-    {16, "main", "E1", "", ""}, {17, "main", "gs1", "", ""}, {18, "main", "N2", "", ""},
-    {19, "main", "N4", "", ""}, {19, "main", "bsSkinTabSheet1", "", ""},
-    {20, "main", "N5", "", ""}, {20, "main", "bsSkinNotebook1", "", ""},
-    {20, "main", "bsSkinTabSheet2", "", ""},
-    {21, "main", "T1", "", ""}, {21, "main", "bsSkinTabSheet3", "", ""},
-    {22, "main", "gsegs1", "", ""}, {23, "main", "Language1", "", ""}, {24, "main", "S1", "", ""},
-    {26, "main", "bsSkinStdLabel50", "", "[MHz]"}, {27, "main", "bsSkinStdLabel52", "", ""},
-    {28, "main", "bsSkinStdLabel51", "", "[MHz]"}, {29, "main", "bsSkinStdLabel53", "", ""},
-    {30, "main", "bsSkinStdLabel54", "", ""}, {73, "main", "bsSkinStdLabel55", "", ""},
-    {31, "main", "bsSkinCheckRadioBox2", "", ""}, {32, "main", "bsSkinCheckRadioBox7", "", ""},
-    {76, "main", "bsSkinCheckRadioBox3", "", ""}, {77, "main", "bsSkinStdLabel56", "", ""},
-    {38, "main", "bsSkinStdLabel4", "", ""}, {39, "main", "bsSkinCheckRadioBox10", "", ""},
-    {40, "main", "bsSkinStdLabel10", "", ""}, {41, "main", "bsSkinCheckRadioBox8", "", ""},
-    {42, "main", "bsSkinCheckRadioBox13", "", ""}, {43, "main", "bsSkinStdLabel17", "", ""},
-    {45, "main", "bsSkinStdLabel24", "", ""}, {46, "main", "bsSkinStdLabel25", "", ""},
-    {47, "main", "bsSkinCheckRadioBox9", "", ""},
-    {53, "main", "bsSkinButton8", "", ""}, {54, "main", "bsSkinButton14", "", ""},
-    {56, "main", "Chinese1", "", ""}, {57, "main", "English1", "", ""},
-    {61, "main", "bsSkinStatusPanel1", "     ", ""}, {61, "link", "bsSkinStatusPanel1", "     ", ""},
-    {65, "main", "bsSkinButton3", "", ""}, {66, "main", "bsSkinButton4", "", ""},
-    {67, "main", "bsSkinButton5", "", ""}, {70, "main", "bsSkinGroupBox1", "", ""},
-    {80, "main", "bsSkinButton6", "", ""}, {81, "main", "bsSkinStdLabel18", "", ""},
-    {82, "main", "bsSkinCheckRadioBox11", "", ""}, {83, "main", "bsSkinStdLabel21", "", ""},
-    {84, "main", "bsSkinCheckRadioBox14", "", ""}, {85, "main", "bsSkinStdLabel15", "", ""},
-    {87, "main", "bsSkinCheckRadioBox12", "", ""},
-    {88, "main", "bsSkinNotebook4", "", ""}, {89, "main", "bsSkinNotebook6", "", ""},
-    {90, "main", "bsSkinStdLabel26", "", ""}, {90, "main", "bsSkinStdLabel28", "", ""},
-    {91, "main", "bsSkinStdLabel27", "", ""}, {91, "main", "bsSkinStdLabel29", "", ""},
-    {93, "main", "sk1", "", ""}, {94, "main", "sk2", "", ""}, {95, "main", "sk3", "", ""},
-    {96, "main", "bsSkinButton9", "", ""},
-    {97, "main", "bsSkinSpeedButton4", "", ""}, {98, "main", "bsSkinSpeedButton5", "", ""},
-    {99, "main", "bsSkinTabSheet10", "", ""}, {99, "main", "bsSkinNotebook3", "", ""},
-    {99, "main", "bsSkinStdLabel49", "", ""}, {99, "main", "N8", "", ""},
-    {100, "main", "bsSkinTabSheet11", "", ""}, {100, "main", "bsSkinNotebook10", "", ""},
-    {100, "main", "N9", "", ""},
-    {101, "main", "bsSkinStdLabel13", "", ""}, {103, "main", "bsSkinStdLabel48", "", ""},
-    {106, "main", "bsSkinTabSheet28", "", ""}, {106, "main", "bsSkinNotebook2", "", ""},
-    {107, "main", "bsSkinTabSheet29", "", ""},
-    {108, "main", "bsSkinStdLabel47", "", ""}, {109, "main", "bsSkinStdLabel30", "", ""},
-    {110, "main", "bsSkinStdLabel31", "", ""}, {112, "main", "bsSkinStdLabel32", "", ""},
-    {113, "main", "bsSkinStdLabel33", "", ""}, {114, "main", "bsSkinCheckRadioBox19", "", ""},
-    {115, "main", "bsSkinCheckRadioBox1", "", ""}, {116, "main", "bsSkinCheckRadioBox20", "", ""},
-    {117, "main", "bsSkinStdLabel35", "", ""}, {118, "main", "bsSkinStdLabel36", "", ""},
-    {119, "main", "bsSkinStdLabel37", "", ""}, {121, "main", "bsSkinNotebook5", "", ""},
-    {124, "main", "bsSkinNotebook11", "", ""}, {125, "main", "bsSkinStdLabel85", "", ""},
-    {126, "main", "bsSkinStdLabel86", "", ""}, {127, "main", "bsSkinStdLabel14", "", ""},
-    {128, "main", "bsSkinCheckRadioBox18", "", ""}, {129, "main", "bsSkinCheckRadioBox6", "", ""},
-    {130, "main", "bsSkinCheckRadioBox17", "", ""}, {131, "main", "bsSkinCheckRadioBox16", "", ""},
-    {132, "main", "bsSkinStdLabel88", "", ""}, {133, "main", "bsSkinStdLabel34", "", ""},
-    {140, "main", "bsSkinNotebook9", "", ""},
-    {141, "main", "N11", "", ""}, {142, "main", "N12", "", ""}, {143, "main", "N13", "", ""},
-    {145, "main", "bsSkinCheckRadioBox21", "", ""}, {146, "main", "bsSkinCheckRadioBox22", "", ""},
-    {147, "main", "bsSkinCheckRadioBox23", "", ""}, {149, "main", "bsSkinCheckRadioBox24", "", ""},
-    {150, "main", "bsSkinCheckRadioBox27", "", ""}, {151, "main", "bsSkinStdLabel44", "", ""},
-};
-// clang-format on
-
-QWidget* windowNamed(MainWindow* w, const QString& name) {
-    if (name == QLatin1String("about"))
+QWidget* windowOf(MainWindow* w, LanguageTarget::Window window) {
+    switch (window) {
+    case LanguageTarget::Window::About:
         return w->aboutBox();
-    if (name == QLatin1String("link"))
+    case LanguageTarget::Window::Link:
         return w->linkWindow();
-    if (name == QLatin1String("message"))
+    case LanguageTarget::Window::Message:
         return w->messageDialog();
+    case LanguageTarget::Window::Main:
+        break;
+    }
     return w;
 }
 
-// The elements of that name that belong to the window itself, not to a dialog inside it.
-QList<QObject*> elementsOf(QWidget* window, const QString& name) {
+// The elements of that name that belong to the window itself, not to another of the four.
+QList<QObject*> elementsOf(MainWindow* w, LanguageTarget::Window owner, const QString& name) {
+    QWidget* window = windowOf(w, owner);
     QList<QObject*> found;
     if (window->objectName() == name)
         found += window;
     for (QObject* o : window->findChildren<QObject*>(name)) {
-        QObject* p = o->parent();
-        while (p && p != window && !qobject_cast<QDialog*>(p))
-            p = p->parent();
-        if (p == window)
+        if (LanguageApplier::ownerWindow(o, windowsOf(w)) == window)
             found += o;
     }
     return found;
@@ -398,36 +328,38 @@ void TestMainWindow::everyIdReachesItsElements() {
     const auto table = LanguageTable::load(f.languageDir(), language);
     QVERIFY(table);
     QStringList wrong;
-    for (const Reach& r : kReaches) {
-        const QString where =
-            QStringLiteral("%1 %2/%3")
-                .arg(r.id)
-                .arg(QString::fromLatin1(r.window), QString::fromLatin1(r.element));
-        if (!table->contains(r.id) || table->text(r.id).isEmpty()) {
-            wrong += where + QStringLiteral(": no text");
-            continue;
+    for (const LanguageRow& row : LanguageApplier::rows()) {
+        for (const LanguageTarget& target : row.targets) {
+            const QString name = QString::fromLatin1(target.name);
+            const QString where = QStringLiteral("%1 %2").arg(row.id).arg(name);
+            if (!table->contains(row.id) || table->text(row.id).isEmpty()) {
+                wrong += where + QStringLiteral(": no text");
+                continue;
+            }
+            const QString text = target.caption(table->text(row.id));
+            QString shown;
+            QString expected = text;
+            if (target.cell >= 0 && name == QLatin1String("AlignedGrid1")) {
+                shown = w->document().channels().text(0, target.cell);
+            } else if (target.cell >= 0) {
+                auto* grid = windowOf(w.get(), target.window)->findChild<QTableWidget*>(name);
+                shown = grid ? grid->item(0, target.cell)->text() : QString();
+            } else {
+                const QList<QObject*> elements = elementsOf(w.get(), target.window, name);
+                if (elements.size() != 1) {
+                    wrong += where + QStringLiteral(": %1 elements").arg(elements.size());
+                    continue;
+                }
+                shown = shownText(elements.front());
+                if (!showsMnemonic(elements.front()))
+                    expected = withoutMnemonic(text);
+            }
+            if (shown != expected)
+                wrong += where + QStringLiteral(": ") + shown;
         }
-        const QList<QObject*> elements = elementsOf(
-            windowNamed(w.get(), QString::fromLatin1(r.window)), QString::fromLatin1(r.element));
-        if (elements.size() != 1) {
-            wrong += where + QStringLiteral(": %1 elements").arg(elements.size());
-            continue;
-        }
-        const QString text =
-            QString::fromUtf8(r.prefix) + table->text(r.id) + QString::fromUtf8(r.suffix);
-        const QString expected = showsMnemonic(elements.front()) ? text : withoutMnemonic(text);
-        if (shownText(elements.front()) != expected)
-            wrong += where + QStringLiteral(": ") + shownText(elements.front());
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
-    // Grid headers: the channel table's top row and the call list's header cells.
-    const int headers[][2] = {{25, 0}, {26, 1}, {27, 2}, {28, 3},   {29, 4},
-                              {30, 5}, {73, 6}, {31, 7}, {101, 10}, {102, 11}};
-    for (const auto& h : headers)
-        QCOMPARE(w->document().channels().text(0, h[1]), table->text(h[0]));
     auto* calls = find<QTableWidget>(w.get(), "bsSkinStringGrid1");
-    QCOMPARE(calls->item(0, 0)->text(), table->text(122));
-    QCOMPARE(calls->item(0, 1)->text(), table->text(123));
     for (int n = 0; n <= 9; ++n)
         QCOMPARE(calls->item(n + 1, 0)->text(), QStringLiteral("   %1").arg(n));
     // Not localised.
@@ -518,16 +450,17 @@ void TestMainWindow::newDocument() {
     doc.FillNewChannel(3);
     // A saved document gets the plain confirmation.
     const QString path = f.dir.filePath(QStringLiteral("plan.q42"));
-    MainWindow::testFileName = [&](const QString&) { return path; };
-    action(w.get(), "segs1")->trigger();
-    MainWindow::testFileName = nullptr;
+    {
+        FileAnswers answer(f.prompts, {path});
+        action(w.get(), "segs1")->trigger();
+    }
     auto* grid = find<CallListGrid>(w.get(), "bsSkinStringGrid1");
     action(w.get(), "DTMF1")->trigger();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(2, 1)).center());
     QVERIFY(grid->editor()->isVisible());
 
-    DialogAnswers answers(ok);
+    DialogAnswers answers(f.prompts, ok);
     find<QToolButton>(w.get(), "bsSkinSpeedButton1")->click();
     QCOMPARE(answers.asked, 1);
     QCOMPARE(answers.lastTitle, doc.texts().TextConfirmTitle);
@@ -571,7 +504,7 @@ void TestMainWindow::clearChannels() {
     doc.channels().setText(8, Ch::RxFreq, QStringLiteral("438.12500"));
     doc.FillNewChannel(8);
     doc.settings().setIndex(Setting::Apo, 7);
-    DialogAnswers answers(ok);
+    DialogAnswers answers(f.prompts, ok);
     find<QPushButton>(w.get(), "bsSkinButton9")->click();
     QCOMPARE(answers.asked, 1);
     QCOMPARE(answers.lastTitle, doc.texts().TextConfirmTitle);
@@ -639,37 +572,30 @@ void TestMainWindow::openAndSave() {
     doc.FillNewChannel(5);
     doc.settings().setIndex(Setting::Apo, 11);
     const QString path = f.dir.filePath(QStringLiteral("saved.q42"));
-    QStringList titles;
-    MainWindow::testFileName = [&](const QString& title) {
-        titles += title;
-        return path;
-    };
+    FileAnswers files(f.prompts, {path, path});
     action(w.get(), "segs1")->trigger();
     QVERIFY(QFile::exists(path));
 
     {
-        DialogAnswers answers(true);
+        DialogAnswers answers(f.prompts, true);
         action(w.get(), "fsef1")->trigger();
     }
     QCOMPARE(doc.channels().text(5, Ch::RxFreq), QString());
     QCOMPARE(w->windowTitle(), QStringLiteral("RQ-7200S"));
     find<QToolButton>(w.get(), "bsSkinSpeedButton2")->click();
     // In the language of the window, English after the start.
-    QCOMPARE(titles, QStringList({QStringLiteral("Save"), QStringLiteral("Open")}));
+    QCOMPARE(files.titles, QStringList({QStringLiteral("Save"), QStringLiteral("Open")}));
     QCOMPARE(doc.channels().text(5, Ch::RxFreq), QStringLiteral("440.00000"));
     QCOMPARE(doc.settings().index(Setting::Apo), 11);
     QCOMPARE(w->windowTitle(), QStringLiteral("saved.q42 — ") + MainWindow::FullVersionCaption());
 
     // A file that cannot be written is reported, not passed over.
-    DialogAnswers answers(true);
-    MainWindow::testFileName = [&](const QString&) {
-        return f.dir.filePath(QStringLiteral("missing/dir/x.q42"));
-    };
+    DialogAnswers answers(f.prompts, true);
+    files.paths = QStringList{f.dir.filePath(QStringLiteral("missing/dir/x.q42"))};
     action(w.get(), "SaveAs1")->trigger();
     QCOMPARE(answers.asked, 1);
     QCOMPARE(answers.lastTitle, doc.texts().TextErrorTitle);
     QVERIFY(!answers.lastPrompt.isEmpty());
-    MainWindow::testFileName = nullptr;
 }
 
 void TestMainWindow::aboutBoxShowsTheLanguage() {

@@ -1,9 +1,11 @@
 // What the user did not touch stays as it was: files opened or read from the radio come back
 // byte for byte after every command that changes no value, wherever the selected cell stands.
 
-#include "../radio/RadioTestSupport.h"
-#include "../radio/SimulatorProcess.h"
 #include "UiTestSupport.h"
+#include "support/CliProcess.h"
+#include "support/FileBytes.h"
+#include "support/RadioTestSupport.h"
+#include "support/SimulatorProcess.h"
 
 #include "radio/SimulatedRadio.h"
 #include "radio/SimulatedRadioPort.h"
@@ -15,7 +17,6 @@
 #include "widgets/AlignedStringGrid.h"
 
 #include <QLabel>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -24,15 +25,6 @@ using Ch = ChannelTable;
 using Ex = ChannelExtraTable;
 
 namespace {
-
-QString cli() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/rq7200s-cli");
-}
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The first line where two files differ, for a failure that can be read.
 QString firstDifference(const QByteArray& got, const QByteArray& expected) {
@@ -107,10 +99,7 @@ std::unique_ptr<ConfigDocument> gbkAliases() {
 }
 
 bool runCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(cli(), arguments);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    return support::runCli(arguments).exitCode == 0;
 }
 
 // One run of the link window, as a user runs it: open it from the menu, press start, wait for
@@ -152,19 +141,14 @@ struct Session {
                                      return std::make_unique<SimulatedRadioPort>(radio);
                                  }});
         action(window.get(), "FastLink1")->setChecked(true);
-        ImportReportDialog::testShown = [](const ImportReportDialog&) {};
-    }
-    ~Session() {
-        MainWindow::testFileName = nullptr;
-        ImportReportDialog::testShown = nullptr;
+        fixture.prompts.report = [](const ImportReportDialog&) {};
     }
 
     ChannelPage* page() { return find<ChannelPage>(window.get(), "bsSkinTabSheet1"); }
 
     void runMenu(const char* item, const QString& fileName = QString()) {
-        MainWindow::testFileName = [fileName](const QString&) { return fileName; };
+        FileAnswers answer(fixture.prompts, {fileName});
         action(window.get(), item)->trigger();
-        MainWindow::testFileName = nullptr;
     }
     QString newOutput(const char* suffix) {
         return work.filePath(QStringLiteral("out%1.%2").arg(++outputs).arg(QLatin1String(suffix)));
@@ -172,7 +156,7 @@ struct Session {
     QByteArray saved() {
         const QString path = newOutput("q42");
         runMenu("SaveAs1", path);
-        return contents(path);
+        return support::readAll(path);
     }
     // The selected cell placed as a user would: a click, or the arrow keys on a two-state
     // column (a click there is the user's toggle).
@@ -209,7 +193,7 @@ const Command kCommands[] = {
     {"open cancelled", [](Session& s, int) { s.runMenu("rsgg1"); }},
     {"new cancelled",
      [](Session& s, int) {
-         DialogAnswers no(false);
+         DialogAnswers no(s.fixture.prompts, false);
          s.runMenu("fsef1");
      }},
     {"csv export", [](Session& s, int) { s.runMenu("ExportCsv1", s.newOutput("csv")); }},
@@ -290,12 +274,12 @@ void TestUntouched::initTestCase() {
     m_cliRead = m_dir.filePath(QStringLiteral("cli-read.q42"));
     const QString source = m_dir.filePath(QStringLiteral("source.q42"));
     QVERIFY(SaveConfiguration(*channelsInBothBands(kBand2), source).ok());
-    radiotest::SimulatorProcess programmed;
+    support::SimulatorProcess programmed;
     QVERIFY(programmed.start({QStringLiteral("--image"), m_radioImage}));
     QVERIFY(runCli({QStringLiteral("write"), QStringLiteral("--port"), programmed.device, source,
                     QStringLiteral("--fast")}));
     QCOMPARE(programmed.stop(), 0);
-    radiotest::SimulatorProcess readBack;
+    support::SimulatorProcess readBack;
     QVERIFY(readBack.start({QStringLiteral("--image"), m_radioImage}));
     QVERIFY(runCli({QStringLiteral("read"), QStringLiteral("--port"), readBack.device,
                     QStringLiteral("-o"), m_cliRead, QStringLiteral("--fast")}));
@@ -323,7 +307,7 @@ void TestUntouched::openedFileComesBackAfterEveryCommand_data() {
 
 void TestUntouched::openedFileComesBackAfterEveryCommand() {
     QFETCH(QString, file);
-    const QByteArray original = contents(file);
+    const QByteArray original = support::readAll(file);
     QVERIFY(!original.isEmpty());
     Session s;
     s.runMenu("rsgg1", file);
@@ -336,7 +320,7 @@ void TestUntouched::readFromRadioSavesWhatTheCommandLineReads() {
     QVERIFY2(s.radio.loadImage(m_radioImage, &error), qPrintable(error));
     const LinkResult read = transfer(*s.window, "gs1");
     QVERIFY2(read.ok(), qPrintable(notice(s.window->document(), read)));
-    const QByteArray expected = contents(m_cliRead);
+    const QByteArray expected = support::readAll(m_cliRead);
     const QByteArray got = s.saved();
     QVERIFY2(got == expected, qPrintable(firstDifference(got, expected)));
     auditCommands(s, expected);

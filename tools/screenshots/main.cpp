@@ -172,7 +172,8 @@ int main(int argc, char* argv[]) {
     const QString settings = QDir::temp().filePath(QStringLiteral("rq7200s-screenshots.ini"));
     QFile::remove(settings);
 
-    MainWindow w(settings);
+    ConfigDocument document;
+    MainWindow w(document, settings);
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         std::fprintf(stderr, "the window was not shown\n");
