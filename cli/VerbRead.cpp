@@ -19,14 +19,14 @@ int runRead(const VerbCall& call) {
 
     // A new document as the program has it after start.
     ConfigDocument doc;
-    QString error;
-    if (!applyLanguage(doc, parser.language(), &error))
-        return fail(error);
+    const Result language = applyLanguage(doc, parser.language());
+    if (!language.ok())
+        return fail(doc, language);
     if (const int status = runLinkProcedure(RadioProcedure::Mode::Read, doc, parser))
         return status;
-    const ConfigurationResult saved = SaveConfiguration(doc, output);
+    const Result saved = SaveConfiguration(doc, output);
     if (!saved.ok())
-        return fail(QStringLiteral("%1: %2").arg(output, saved.message));
+        return fail(doc, saved);
     return 0;
 }
 

@@ -1,7 +1,10 @@
 #include "cli/CliSupport.h"
+#include "document/ConfigDocument.h"
+#include "document/TextIds.h"
 #include "radio/MemoryMap.h"
 #include "radio/PtyRadioServer.h"
 #include "radio/SimulatedRadio.h"
+#include "storage/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -146,13 +149,26 @@ int runSimulate(const VerbCall& call) {
 
     SimulatedRadio radio(options);
     const QString image = parser.value(QStringLiteral("image"));
-    QString error;
-    if (!image.isEmpty() && QFileInfo::exists(image) && !radio.loadImage(image, &error))
-        return fail(error);
+    ConfigDocument words;
+    const Result language = applyLanguage(words, parser.language());
+    if (!language.ok())
+        return fail(words, language);
+    if (!image.isEmpty() && QFileInfo::exists(image)) {
+        QByteArray bytes;
+        Result r = readWholeFile(image, &bytes);
+        if (r.ok()) {
+            r = radio.setImage(bytes);
+            if (!r.ok())
+                r = Result::failure(Message(textid::kFileProblem, {image}, {r.error()}));
+        }
+        if (!r.ok())
+            return fail(words, r);
+    }
     if (!options.bands)
         radio.write(MemoryMap::kBandLimitBlock, QByteArray(MemoryMap::kBlockSize, '\xFF'));
 
     PtyRadioServer server(radio);
+    QString error;
     if (!server.start(&error))
         return fail(error);
     // A script reads the path from here; without it the radio is of no use.
@@ -170,8 +186,11 @@ int runSimulate(const VerbCall& call) {
     QCoreApplication::exec();
     server.stop();
 
-    if (!image.isEmpty() && !radio.saveImage(image, &error))
-        return fail(error);
+    if (!image.isEmpty()) {
+        const Result saved = writeWholeFile(image, radio.memory());
+        if (!saved.ok())
+            return fail(words, saved);
+    }
     const qint64 echoed = options.echo ? radio.bytesIn() : 0;
     std::fprintf(stderr, "frames %lld, bytes from host %lld, bytes to host %lld (echo %lld)\n",
                  static_cast<long long>(radio.framesReceived().size()),

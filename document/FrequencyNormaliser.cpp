@@ -7,12 +7,12 @@
 
 namespace rq {
 
-QString notValidFloat(const QString& text) {
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+Message notValidFloat(const QString& text) {
+    return Message(textid::kNotValidFloat, {text});
 }
 
-QString notValidInteger(const QString& text) {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+Message notValidInteger(const QString& text) {
+    return Message(textid::kNotValidInteger, {text});
 }
 
 bool parseDecimal(const QString& text, double* value) {
@@ -127,7 +127,7 @@ NormalisedFrequency sendcell(ConfigDocument& doc, int column, int row) {
     const QString band = selectedBandText(s);
     // Without a band there is nothing to check against; say what to do, not how it failed.
     if (band.isEmpty() && !typed.isEmpty())
-        return {false, typed, doc.text(textid::kNoBandRange)};
+        return {false, typed, Message(textid::kNoBandRange)};
     NormalisedFrequency r = normaliseFrequency(typed, StepSize(s.index(Setting::Step)), band);
     if (r.ok)
         doc.channels().setText(row, column, r.text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/Result.h"
+
 #include <QString>
 
 namespace rq {
@@ -7,9 +9,9 @@ namespace rq {
 class ConfigDocument;
 class RadioSettings;
 
-// The runtime's conversion notices, with the offending text in place of %s.
-QString notValidFloat(const QString& text);
-QString notValidInteger(const QString& text);
+// The conversion notices for a text that is not a number, naming the text.
+Message notValidFloat(const QString& text);
+Message notValidInteger(const QString& text);
 
 // A text read as a number the way the conversions of this program read it; false when it is not
 // a finite decimal number.
@@ -30,7 +32,7 @@ bool frequencyOutsideBand(const QString& frequencyText, const QString& bandText)
 struct NormalisedFrequency {
     bool ok = true;
     QString text;   // the new cell text (the old one when !ok)
-    QString notice; // "'%s' is not a valid floating point value" when !ok
+    Message notice; // why the text was kept when !ok
 };
 
 // Clamps a typed frequency into the band and moves it up onto the combined 5 kHz / 6.25 kHz

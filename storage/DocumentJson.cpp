@@ -2,6 +2,7 @@
 
 #include "document/ConfigDocument.h"
 #include "document/ImportedFrequency.h"
+#include "document/LanguageTable.h"
 #include "storage/ChannelCells.h"
 #include "storage/EscapedText.h"
 #include "storage/Gbk.h"
@@ -83,7 +84,11 @@ bool isInteger(const QJsonValue& v, double low, double high) {
 QString textProblem(const QJsonValue& v, int maxBytes, bool cell) {
     if (!v.isString())
         return QStringLiteral("expected a string");
-    return storedTextProblem(v.toString(), maxBytes, cell);
+    const Message problem = storedTextProblem(v.toString(), maxBytes, cell);
+    if (problem.isNull())
+        return QString();
+    // Until this form's report is made of messages too.
+    return wordMessage(problem, [](int id) { return LanguageTable::builtinEnglish().text(id); });
 }
 
 QString settingProblem(const RadioSettings& s, const SettingDefinition& d, const QJsonValue& v) {

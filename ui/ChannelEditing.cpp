@@ -47,7 +47,7 @@ ChannelEditing::ChannelEditing(ConfigDocument& doc, ChannelEditorView& view, QOb
 bool ChannelEditing::sendcell(int column, int row) {
     const NormalisedFrequency r = rq::sendcell(m_doc, column, row);
     if (!r.ok)
-        emit noticeRaised(r.notice);
+        emit noticeRaised(m_doc.word(r.notice));
     return r.ok;
 }
 
