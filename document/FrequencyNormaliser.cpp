@@ -107,18 +107,18 @@ NormalisedFrequency normaliseFrequency(const QString& text, double stepSize,
     return result;
 }
 
-QString correctionNote(const ConfigDocument& doc, const QString& typed, const QString& stored) {
+Message correctionNote(const ConfigDocument& doc, const QString& typed, const QString& stored) {
     double typedValue = 0;
     double storedValue = 0;
     if (!parseDecimal(typed, &typedValue) || !parseDecimal(stored, &storedValue))
-        return QString();
+        return Message();
     // Below 10 Hz only the written form changed.
     if (std::abs(typedValue - storedValue) < 0.000005)
-        return QString();
+        return Message();
     const QString band = selectedBandText(doc.settings());
     if (frequencyOutsideBand(typed, band))
-        return doc.text(textid::kOutsideBandCorrected).arg(typed, bandRangeText(band), stored);
-    return doc.text(textid::kOffRasterCorrected).arg(typed, stored);
+        return Message(textid::kOutsideBandCorrected, {typed, bandRangeText(band), stored});
+    return Message(textid::kOffRasterCorrected, {typed, stored});
 }
 
 NormalisedFrequency sendcell(ConfigDocument& doc, int column, int row) {

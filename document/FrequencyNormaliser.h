@@ -40,9 +40,9 @@ struct NormalisedFrequency {
 NormalisedFrequency normaliseFrequency(const QString& text, double stepSize,
                                        const QString& bandText);
 
-// What the entry rules did to a typed frequency, in the document's language ("145.5 is outside
-// 400-470 MHz: 400.00000"); empty when only its written form changed.
-QString correctionNote(const ConfigDocument& doc, const QString& typed, const QString& stored);
+// What the entry rules did to a typed frequency ("145.5 is outside 400-470 MHz: 400.00000");
+// null when only its written form changed.
+Message correctionNote(const ConfigDocument& doc, const QString& typed, const QString& stored);
 
 // Normalises the frequency cell (column 1 or 3) of a channel row in place with the document's
 // step and band. On a notice the cell keeps its text.

@@ -76,9 +76,9 @@ bool ChannelEditing::sendallcell() {
 }
 
 void ChannelEditing::reportCorrection(const QString& typed, const QString& stored) {
-    const QString note = correctionNote(m_doc, typed, stored);
-    if (!note.isEmpty())
-        emit statusReported(note);
+    const Message note = correctionNote(m_doc, typed, stored);
+    if (!note.isNull())
+        emit statusReported(m_doc.word(note));
 }
 
 void ChannelEditing::noteChange(int column, int row, bool escapable) {

@@ -55,6 +55,8 @@ private slots:
     void frequencyThatIsNoNumberStopsTheMove();
     void conversionNoticesSpeakTheDocumentLanguage_data();
     void conversionNoticesSpeakTheDocumentLanguage();
+    void correctionSpeaksTheDocumentLanguage_data();
+    void correctionSpeaksTheDocumentLanguage();
     void clickShowsEditorsOnlyWhereTheyBelong_data();
     void clickShowsEditorsOnlyWhereTheyBelong();
     void togglesOnlyExistingChannels_data();
@@ -745,6 +747,31 @@ void TestChannelEditing::conversionNoticesSpeakTheDocumentLanguage_data() {
         QTest::addRow("%s, typed cell", language) << QString::fromLatin1(language) << false;
         QTest::addRow("%s, auto fill", language) << QString::fromLatin1(language) << true;
     }
+}
+
+void TestChannelEditing::correctionSpeaksTheDocumentLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"english", "chinese", "taiwan"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestChannelEditing::correctionSpeaksTheDocumentLanguage() {
+    QFETCH(QString, language);
+    const std::optional<LanguageTable> table =
+        LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), language);
+    QVERIFY(table);
+    Rig rig;
+    rig.doc.applyLanguage(*table);
+    QSignalSpy reported(rig.editing.get(), &ChannelEditing::statusReported);
+    rig.view.clickCell(Ch::RxFreq, 5);
+    rig.editing->typeIntoCell(Ch::RxFreq, 5, QStringLiteral("145.5"));
+    rig.view.clickCell(Ch::Power, 7);
+    QCOMPARE(rig.ch().text(5, Ch::RxFreq), QStringLiteral("400.00000"));
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(
+        reported.at(0).at(0).toString(),
+        table->text(textid::kOutsideBandCorrected)
+            .arg(QStringLiteral("145.5"), QStringLiteral("400-470"), QStringLiteral("400.00000")));
 }
 
 void TestChannelEditing::conversionNoticesSpeakTheDocumentLanguage() {
