@@ -1,7 +1,9 @@
 #include "cli/CliSupport.h"
 #include "cli/VerbLinkSupport.h"
 #include "document/ConfigDocument.h"
+#include "document/TextIds.h"
 #include "storage/ConfigurationFile.h"
+#include "storage/WholeFile.h"
 
 namespace rq::cli {
 
@@ -24,7 +26,12 @@ int runRead(const VerbCall& call) {
         return fail(doc, language);
     if (const int status = runLinkProcedure(RadioProcedure::Mode::Read, doc, parser))
         return status;
-    const Result saved = SaveConfiguration(doc, output);
+    // A text the file cannot hold is named with the file; a write failure names it itself.
+    QByteArray bytes;
+    Result saved = configurationToBytes(doc, &bytes);
+    if (!saved.ok())
+        return fail(doc, Result::failure(Message(textid::kFileProblem, {output}, {saved.error()})));
+    saved = writeWholeFile(output, bytes);
     if (!saved.ok())
         return fail(doc, saved);
     return 0;
