@@ -2,13 +2,13 @@
 
 #include "document/ConfigDocument.h"
 #include "document/LanguageTable.h"
+#include "document/TextIds.h"
 #include "storage/ConfigurationFile.h"
 #include "storage/InterchangeFormat.h"
 #include "storage/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -89,6 +89,12 @@ int fail(const QString& message, int status) {
     return status;
 }
 
+int fail(const ConfigDocument& doc, const Result& result, int status) {
+    for (const Message& note : result.notes())
+        fail(doc.word(note), status);
+    return fail(doc.word(result.error()), status);
+}
+
 int print(const QString& text) {
     if (writeStream(stdout, text.toUtf8()))
         return 0;
@@ -99,42 +105,32 @@ QStringList languageNames() {
     return LanguageTable::baseNames();
 }
 
-bool applyLanguage(ConfigDocument& doc, const QString& language, QString* error) {
+Result applyLanguage(ConfigDocument& doc, const QString& language) {
     const QString directory = QCoreApplication::applicationDirPath();
     const std::optional<LanguageTable> table = LanguageTable::load(directory, language);
-    if (!table) {
-        *error = QStringLiteral("the language table '%1.lang' is missing in %2")
-                     .arg(language, directory);
-        return false;
-    }
+    if (!table)
+        return Result::failure(Message(textid::kLanguageTableMissing, {language, directory}));
     doc.applyLanguage(*table);
-    return true;
+    return Result();
 }
 
-bool loadDocument(ConfigDocument& doc, const QString& path, QString* error,
-                  EmptyChannelLines emptyLines) {
-    const ConfigurationResult r = LoadConfiguration(doc, path, emptyLines);
-    switch (r.status) {
-    case ConfigurationResult::Ok:
-        return true;
-    case ConfigurationResult::WrongHeader:
-        *error = QStringLiteral("%1: not an RQ-7200S configuration file").arg(path);
-        return false;
-    case ConfigurationResult::Failed:
-        break;
-    }
-    *error = QStringLiteral("%1: %2").arg(path, r.message);
-    return false;
-}
-
-bool saveDocument(const ConfigDocument& doc, const QString& path, QString* error) {
+Result loadDocument(ConfigDocument& doc, const QString& path, EmptyChannelLines emptyLines) {
     QByteArray bytes;
-    const ConfigurationResult r = configurationToBytes(doc, &bytes);
-    if (!r.ok()) {
-        *error = r.message;
-        return false;
-    }
-    return writeOutput(path, bytes, error);
+    const Result read = readWholeFile(path, &bytes);
+    if (!read.ok())
+        return read; // names the file already
+    const ConfigurationLoad load = configurationFromBytes(doc, bytes, emptyLines);
+    if (load.ok())
+        return load.result;
+    return Result::failure(Message(textid::kFileProblem, {path}, {load.result.error()}));
+}
+
+Result saveDocument(const ConfigDocument& doc, const QString& path) {
+    QByteArray bytes;
+    const Result r = configurationToBytes(doc, &bytes);
+    if (!r.ok())
+        return r;
+    return writeOutput(path, bytes);
 }
 
 QString formatNames() {
@@ -144,35 +140,29 @@ QString formatNames() {
     return names.join(QStringLiteral(", "));
 }
 
-bool readInput(const QString& path, QByteArray* data, QString* error) {
+Result readInput(const QString& path, QByteArray* data) {
+    if (path != QLatin1String("-"))
+        return readWholeFile(path, data);
+    const QString name = QStringLiteral("stdin");
     QFile file;
-    const bool opened = path == QLatin1String("-")
-                            ? file.open(stdin, QIODevice::ReadOnly)
-                            : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
-    *data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    if (!file.open(stdin, QIODevice::ReadOnly))
+        return Result::failure(Message(textid::kCannotOpenFile, {name, file.errorString()}));
+    QByteArray all = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Result::failure(Message(textid::kCannotReadFile, {name, file.errorString()}));
+    *data = std::move(all);
+    return Result();
 }
 
-bool writeOutput(const QString& path, const QByteArray& data, QString* error) {
+Result writeOutput(const QString& path, const QByteArray& data) {
     if (path.isEmpty() || path == QLatin1String("-")) {
         if (writeStream(stdout, data))
-            return true;
-        *error = QStringLiteral("stdout: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
+            return Result();
+        return Result::failure(
+            Message(textid::kFileProblem,
+                    {QStringLiteral("stdout"), QString::fromLocal8Bit(std::strerror(errno))}));
     }
-    const Result written = writeWholeFile(path, data);
-    if (!written.ok())
-        *error = wordMessage(written.error(),
-                             [](int id) { return LanguageTable::builtinEnglish().text(id); });
-    return written.ok();
+    return writeWholeFile(path, data);
 }
 
 } // namespace rq::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/Result.h"
 #include "storage/ConfigurationFile.h"
 
 #include <QByteArray>
@@ -52,6 +53,8 @@ private:
 
 // Prints "rq7200s-cli: message" to stderr and returns the status to exit with.
 int fail(const QString& message, int status = kExitFailure);
+// The same for a failed result, its notes first, all worded in the document's language.
+int fail(const ConfigDocument& doc, const Result& result, int status = kExitFailure);
 
 // Prints text to stdout as UTF-8; returns the status to exit with: 0, or 1 after saying why
 // stdout did not take it all (a full disk, a closed pipe).
@@ -59,22 +62,23 @@ int fail(const QString& message, int status = kExitFailure);
 
 // The languages --language accepts.
 QStringList languageNames();
-// Loads the language's table from beside the executable and applies it to the document.
-bool applyLanguage(ConfigDocument& doc, const QString& language, QString* error);
+// Loads the language's table from beside the executable and applies it to the document, whose
+// words every later message of the verb takes.
+Result applyLanguage(ConfigDocument& doc, const QString& language);
 
 // A .q42 file into the document; a wrong header is an error here, unlike in the window.
-bool loadDocument(ConfigDocument& doc, const QString& path, QString* error,
-                  EmptyChannelLines emptyLines = EmptyChannelLines::LeaveRowEmpty);
+Result loadDocument(ConfigDocument& doc, const QString& path,
+                    EmptyChannelLines emptyLines = EmptyChannelLines::LeaveRowEmpty);
 // The document as a .q42 file, written whole or not at all.
-bool saveDocument(const ConfigDocument& doc, const QString& path, QString* error);
+Result saveDocument(const ConfigDocument& doc, const QString& path);
 
 // The names of the interchange forms, for help and messages.
 QString formatNames();
 
 // Reads a file, or stdin for "-".
-bool readInput(const QString& path, QByteArray* data, QString* error);
+Result readInput(const QString& path, QByteArray* data);
 // Writes to stdout for "" or "-"; a device or pipe is written directly; a file is replaced
 // whole or not at all, so a failure never leaves a partial file behind. Every write is checked.
-bool writeOutput(const QString& path, const QByteArray& data, QString* error);
+Result writeOutput(const QString& path, const QByteArray& data);
 
 } // namespace rq::cli

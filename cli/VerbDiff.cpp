@@ -23,12 +23,13 @@ int runDiff(const VerbCall& call) {
 
     ConfigDocument a;
     ConfigDocument b;
-    QString error;
     for (int i = 0; i < 2; ++i) {
         ConfigDocument& doc = i == 0 ? a : b;
-        if (!applyLanguage(doc, parser.language(), &error) ||
-            !loadDocument(doc, parser.positional().at(i), &error))
-            return fail(error, kExitTrouble);
+        Result r = applyLanguage(doc, parser.language());
+        if (r.ok())
+            r = loadDocument(doc, parser.positional().at(i));
+        if (!r.ok())
+            return fail(doc, r, kExitTrouble);
     }
     const QStringList lines = DocumentDiff::compare(a, b);
     if (lines.isEmpty())

@@ -26,17 +26,19 @@ int runExport(const VerbCall& call) {
 
     // Every cell as the file holds it, so that an import gives back the very same file.
     ConfigDocument doc;
-    QString error;
-    if (!applyLanguage(doc, parser.language(), &error) ||
-        !loadDocument(doc, parser.positional().at(0), &error, EmptyChannelLines::TakeCells))
-        return fail(error);
+    Result r = applyLanguage(doc, parser.language());
+    if (r.ok())
+        r = loadDocument(doc, parser.positional().at(0), EmptyChannelLines::TakeCells);
+    if (!r.ok())
+        return fail(doc, r);
     QByteArray out;
     const InterchangeResult written = format->write(doc, &out);
     if (!written.result.ok())
-        return fail(doc.word(written.result.error()));
+        return fail(doc, written.result);
     printNotes(parser.positional().at(0), written.result.notes(), doc);
-    if (!writeOutput(parser.value(QStringLiteral("output")), out, &error))
-        return fail(error);
+    r = writeOutput(parser.value(QStringLiteral("output")), out);
+    if (!r.ok())
+        return fail(doc, r);
     return 0;
 }
 

@@ -43,14 +43,16 @@ int runImport(const VerbCall& call) {
                     kExitUsage);
 
     ConfigDocument doc;
-    QString error;
     QByteArray in;
-    if (!applyLanguage(doc, parser.language(), &error) || !readInput(input, &in, &error))
-        return fail(error);
-    std::vector<Message> notes;
+    Result r = applyLanguage(doc, parser.language());
+    if (r.ok())
+        r = readInput(input, &in);
     const QString base = parser.value(QStringLiteral("into"));
-    if (!base.isEmpty() && !loadDocument(doc, base, &error))
-        return fail(error);
+    if (r.ok() && !base.isEmpty())
+        r = loadDocument(doc, base);
+    if (!r.ok())
+        return fail(doc, r);
+    std::vector<Message> notes;
     if (base.isEmpty() && format->prepareNew)
         format->prepareNew(doc, &notes);
     const InterchangeResult read = format->read(doc, in);
@@ -59,8 +61,9 @@ int runImport(const VerbCall& call) {
     std::vector<Message> report = read.result.notes();
     report.insert(report.end(), notes.begin(), notes.end());
     printNotes(input, report, doc);
-    if (!saveDocument(doc, output, &error))
-        return fail(error);
+    r = saveDocument(doc, output);
+    if (!r.ok())
+        return fail(doc, r);
     return read.refused > 0 ? kExitFailure : 0;
 }
 

@@ -1,7 +1,9 @@
 #include "cli/CliSupport.h"
 #include "cli/VerbLinkSupport.h"
 #include "document/ConfigDocument.h"
+#include "document/TextIds.h"
 #include "storage/ConfigurationFile.h"
+#include "storage/WholeFile.h"
 
 namespace rq::cli {
 
@@ -19,14 +21,19 @@ int runRead(const VerbCall& call) {
 
     // A new document as the program has it after start.
     ConfigDocument doc;
-    QString error;
-    if (!applyLanguage(doc, parser.language(), &error))
-        return fail(error);
+    const Result language = applyLanguage(doc, parser.language());
+    if (!language.ok())
+        return fail(doc, language);
     if (const int status = runLinkProcedure(RadioProcedure::Mode::Read, doc, parser))
         return status;
-    const ConfigurationResult saved = SaveConfiguration(doc, output);
+    // A text the file cannot hold is named with the file; a write failure names it itself.
+    QByteArray bytes;
+    Result saved = configurationToBytes(doc, &bytes);
     if (!saved.ok())
-        return fail(QStringLiteral("%1: %2").arg(output, saved.message));
+        return fail(doc, Result::failure(Message(textid::kFileProblem, {output}, {saved.error()})));
+    saved = writeWholeFile(output, bytes);
+    if (!saved.ok())
+        return fail(doc, saved);
     return 0;
 }
 

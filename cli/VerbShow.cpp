@@ -12,10 +12,11 @@ int runShow(const VerbCall& call) {
         return parser.exitCode();
 
     ConfigDocument doc;
-    QString error;
-    if (!applyLanguage(doc, parser.language(), &error) ||
-        !loadDocument(doc, parser.positional().at(0), &error))
-        return fail(error);
+    Result r = applyLanguage(doc, parser.language());
+    if (r.ok())
+        r = loadDocument(doc, parser.positional().at(0));
+    if (!r.ok())
+        return fail(doc, r);
     return print(documentListing(doc, [&](const Message& m) { return doc.word(m); }));
 }
 

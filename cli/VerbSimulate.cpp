@@ -1,9 +1,11 @@
 #include "cli/CliSupport.h"
 #include "cli/StopSignals.h"
 #include "document/ConfigDocument.h"
+#include "document/TextIds.h"
 #include "radio/MemoryMap.h"
 #include "radio/PtyRadioServer.h"
 #include "radio/SimulatedRadio.h"
+#include "storage/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -140,21 +142,27 @@ int runSimulate(const VerbCall& call) {
 
     SimulatedRadio radio(options);
     const QString image = parser.value(QStringLiteral("image"));
-    QString error;
-    if (!image.isEmpty() && QFileInfo::exists(image) && !radio.loadImage(image, &error))
-        return fail(error);
+    ConfigDocument words;
+    const Result language = applyLanguage(words, parser.language());
+    if (!language.ok())
+        return fail(words, language);
+    if (!image.isEmpty() && QFileInfo::exists(image)) {
+        QByteArray bytes;
+        Result r = readWholeFile(image, &bytes);
+        if (r.ok()) {
+            r = radio.setImage(bytes);
+            if (!r.ok())
+                r = Result::failure(Message(textid::kFileProblem, {image}, {r.error()}));
+        }
+        if (!r.ok())
+            return fail(words, r);
+    }
     if (!options.bands)
         radio.write(MemoryMap::kBandLimitBlock, QByteArray(MemoryMap::kBlockSize, '\xFF'));
 
     PtyRadioServer server(radio);
-    if (const Result started = server.start(); !started.ok()) {
-        // In the language of --language; the radio itself needs no table, so a missing one
-        // leaves the notice in English rather than hiding it.
-        ConfigDocument words;
-        QString missingTable;
-        applyLanguage(words, parser.language(), &missingTable);
-        return fail(words.word(started.error()));
-    }
+    if (const Result started = server.start(); !started.ok())
+        return fail(words, started);
     // A script reads the path from here; without it the radio is of no use.
     if (const int status = print(server.devicePath() + QLatin1Char('\n')))
         return status;
@@ -163,8 +171,11 @@ int runSimulate(const VerbCall& call) {
     QCoreApplication::exec();
     server.stop();
 
-    if (!image.isEmpty() && !radio.saveImage(image, &error))
-        return fail(error);
+    if (!image.isEmpty()) {
+        const Result saved = writeWholeFile(image, radio.memory());
+        if (!saved.ok())
+            return fail(words, saved);
+    }
     const qint64 echoed = options.echo ? radio.bytesIn() : 0;
     std::fprintf(stderr, "frames %lld, bytes from host %lld, bytes to host %lld (echo %lld)\n",
                  static_cast<long long>(radio.framesReceived().size()),

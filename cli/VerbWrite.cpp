@@ -53,10 +53,11 @@ int runWrite(const VerbCall& call) {
         return parser.exitCode();
 
     ConfigDocument doc;
-    QString error;
-    if (!applyLanguage(doc, parser.language(), &error) ||
-        !loadDocument(doc, parser.positional().at(0), &error))
-        return fail(error);
+    Result r = applyLanguage(doc, parser.language());
+    if (r.ok())
+        r = loadDocument(doc, parser.positional().at(0));
+    if (!r.ok())
+        return fail(doc, r);
     // The file holds no password: the radio's is changed only to one the user gave.
     RadioSettings& settings = doc.settings();
     const bool given = parser.isSet(QStringLiteral("password"));

@@ -7,12 +7,12 @@
 
 namespace rq {
 
-QString notValidFloat(const QString& text) {
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+Message notValidFloat(const QString& text) {
+    return Message(textid::kNotValidFloat, {text});
 }
 
-QString notValidInteger(const QString& text) {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+Message notValidInteger(const QString& text) {
+    return Message(textid::kNotValidInteger, {text});
 }
 
 bool parseDecimal(const QString& text, double* value) {
@@ -107,18 +107,18 @@ NormalisedFrequency normaliseFrequency(const QString& text, double stepSize,
     return result;
 }
 
-QString correctionNote(const ConfigDocument& doc, const QString& typed, const QString& stored) {
+Message correctionNote(const ConfigDocument& doc, const QString& typed, const QString& stored) {
     double typedValue = 0;
     double storedValue = 0;
     if (!parseDecimal(typed, &typedValue) || !parseDecimal(stored, &storedValue))
-        return QString();
+        return Message();
     // Below 10 Hz only the written form changed.
     if (std::abs(typedValue - storedValue) < 0.000005)
-        return QString();
+        return Message();
     const QString band = selectedBandText(doc.settings());
     if (frequencyOutsideBand(typed, band))
-        return doc.text(textid::kOutsideBandCorrected).arg(typed, bandRangeText(band), stored);
-    return doc.text(textid::kOffRasterCorrected).arg(typed, stored);
+        return Message(textid::kOutsideBandCorrected, {typed, bandRangeText(band), stored});
+    return Message(textid::kOffRasterCorrected, {typed, stored});
 }
 
 NormalisedFrequency sendcell(ConfigDocument& doc, Cell cell) {
@@ -127,7 +127,7 @@ NormalisedFrequency sendcell(ConfigDocument& doc, Cell cell) {
     const QString band = selectedBandText(s);
     // Without a band there is nothing to check against; say what to do, not how it failed.
     if (band.isEmpty() && !typed.isEmpty())
-        return {false, typed, doc.text(textid::kNoBandRange)};
+        return {false, typed, Message(textid::kNoBandRange)};
     NormalisedFrequency r = normaliseFrequency(typed, StepSize(s.index(Setting::Step)), band);
     if (r.ok)
         doc.channels().setText(cell.row, cell.column, r.text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/Cell.h"
+#include "document/Result.h"
 
 #include <QString>
 
@@ -9,9 +10,9 @@ namespace rq {
 class ConfigDocument;
 class RadioSettings;
 
-// The runtime's conversion notices, with the offending text in place of %s.
-QString notValidFloat(const QString& text);
-QString notValidInteger(const QString& text);
+// The conversion notices for a text that is not a number, naming the text.
+Message notValidFloat(const QString& text);
+Message notValidInteger(const QString& text);
 
 // A text read as a number the way the conversions of this program read it; false when it is not
 // a finite decimal number.
@@ -32,7 +33,7 @@ bool frequencyOutsideBand(const QString& frequencyText, const QString& bandText)
 struct NormalisedFrequency {
     bool ok = true;
     QString text;   // the new cell text (the old one when !ok)
-    QString notice; // "'%s' is not a valid floating point value" when !ok
+    Message notice; // why the text was kept when !ok
 };
 
 // Clamps a typed frequency into the band and moves it up onto the combined 5 kHz / 6.25 kHz
@@ -40,9 +41,9 @@ struct NormalisedFrequency {
 NormalisedFrequency normaliseFrequency(const QString& text, double stepSize,
                                        const QString& bandText);
 
-// What the entry rules did to a typed frequency, in the document's language ("145.5 is outside
-// 400-470 MHz: 400.00000"); empty when only its written form changed.
-QString correctionNote(const ConfigDocument& doc, const QString& typed, const QString& stored);
+// What the entry rules did to a typed frequency ("145.5 is outside 400-470 MHz: 400.00000");
+// null when only its written form changed.
+Message correctionNote(const ConfigDocument& doc, const QString& typed, const QString& stored);
 
 // Normalises a channel's receive or transmit frequency cell in place with the document's step and
 // band. On a notice the cell keeps its text.

@@ -121,6 +121,28 @@ constexpr int kCannotOpenFile = 500;  // %1 file, %2 the system's reason
 constexpr int kCannotReadFile = 501;  // %1 file, %2 the system's reason
 constexpr int kCannotWriteFile = 502; // %1 file, %2 the system's reason
 
+// .q42 saves and loads, the texts a file cannot store, the command-line tool's files.
+constexpr int kSettingNotGbk = 503;         // %1 setting key
+constexpr int kSettingLineBreak = 504;      // %1 setting key
+constexpr int kChannelNotGbk = 505;         // %1 channel
+constexpr int kChannelCellUnstorable = 506; // %1 channel, %2 cell name, %3 cell text
+constexpr int kFileNotGbk = 507;
+constexpr int kChannelLineStart = 508;   // %1 line, %2 expected start, %3 found start
+constexpr int kChannelCellProblem = 509; // %1 line, %2 column, %3 cell name, %4 cell text, %5 why
+constexpr int kNotFrequencyMhz = 510;
+constexpr int kTooManyCells = 511;       // %1 line, %2 column
+constexpr int kSettingLineProblem = 512; // %1 line, %2 setting key, %3 why
+constexpr int kOutsideRange = 513;       // %1 value, %2 lowest, %3 highest
+constexpr int kLineBreakNotStored = 514;
+constexpr int kControlCharacterNotStored = 515;
+constexpr int kBarNotStored = 516;
+constexpr int kTextNotGbk = 517;
+constexpr int kTextTooLong = 518; // %1 bytes
+constexpr int kNotRqConfiguration = 519;
+constexpr int kFileProblem = 520;          // %1 file or stream, %2 what went wrong
+constexpr int kLanguageTableMissing = 521; // %1 language, %2 folder
+constexpr int kNotMemoryImage = 522;       // %1 bytes
+
 // 560-659: the CSV channel list and the other forms: reading errors, import report lines,
 // export notes.
 constexpr int kCsvAtLine = 560; // %1 line, %2 what is wrong
@@ -220,5 +242,7 @@ constexpr int kPtyCannotStart = 662; // %1 the call that failed, %2 the system's
 constexpr int kPtyUnavailable = 663;
 
 // 700-719: value conversion notices (a cell or setting that is not a number).
+constexpr int kNotValidFloat = 700;   // %1 the text
+constexpr int kNotValidInteger = 701; // %1 the text
 
 } // namespace rq::textid

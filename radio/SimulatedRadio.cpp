@@ -1,10 +1,9 @@
 #include "radio/SimulatedRadio.h"
 
+#include "document/TextIds.h"
 #include "radio/Frames.h"
 #include "radio/MemoryMap.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace rq {
@@ -81,29 +80,11 @@ void SimulatedRadio::write(int address, const QByteArray& bytes) {
         m_memory[(address + i) & (kMemorySize - 1)] = bytes.at(i);
 }
 
-bool SimulatedRadio::loadImage(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    const QByteArray image = file.read(kMemorySize + 1);
-    if (image.size() != kMemorySize) {
-        *error = QStringLiteral("%1 is not a memory image of %2 bytes").arg(path).arg(kMemorySize);
-        return false;
-    }
+Result SimulatedRadio::setImage(const QByteArray& image) {
+    if (image.size() != kMemorySize)
+        return Result::failure(Message(textid::kNotMemoryImage, {QString::number(kMemorySize)}));
     m_memory = image;
-    return true;
-}
-
-bool SimulatedRadio::saveImage(const QString& path, QString* error) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_memory) != m_memory.size() ||
-        !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return Result();
 }
 
 qint64 SimulatedRadio::occupyLine(qint64& freeAt, qint64 bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/Result.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -66,9 +68,9 @@ public:
     QByteArray read(int address, int length) const;
     void write(int address, const QByteArray& bytes);
     const QByteArray& memory() const { return m_memory; }
-    // A whole image of 64 KiB; false with a reason when the file cannot be used.
-    bool loadImage(const QString& path, QString* error);
-    bool saveImage(const QString& path, QString* error) const;
+    // The memory replaced by a whole image of 64 KiB; anything else is refused and the memory
+    // stays as it was. The image itself is memory().
+    Result setImage(const QByteArray& image);
     static QByteArray bandRangeBlock(int band1Lower, int band1Upper, int band2Lower,
                                      int band2Upper);
 

@@ -1,6 +1,7 @@
 #include "storage/ChannelCells.h"
 
 #include "document/ConfigDocument.h"
+#include "document/TextIds.h"
 #include "storage/Gbk.h"
 
 namespace rq {
@@ -39,21 +40,21 @@ const ChannelCell* channelCellAt(bool extra, int column) {
     return nullptr;
 }
 
-QString storedTextProblem(const QString& text, int maxBytes, bool cell) {
+Message storedTextProblem(const QString& text, int maxBytes, bool cell) {
     for (QChar c : text) {
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            return QStringLiteral("a line break cannot be stored");
+            return Message(textid::kLineBreakNotStored);
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("a control character cannot be stored");
+            return Message(textid::kControlCharacterNotStored);
     }
     if (cell && text.contains(QLatin1Char('|')))
-        return QStringLiteral("'|' cannot be stored in a cell");
+        return Message(textid::kBarNotStored);
     const int bytes = gbkLength(text);
     if (bytes < 0)
-        return QStringLiteral("holds a character that code page 936 (GBK) cannot store");
+        return Message(textid::kTextNotGbk);
     if (maxBytes > 0 && bytes > maxBytes)
-        return QStringLiteral("longer than %1 bytes").arg(maxBytes);
-    return QString();
+        return Message(textid::kTextTooLong, {QString::number(maxBytes)});
+    return Message();
 }
 
 QString cellText(const ConfigDocument& doc, int row, const ChannelCell& cell) {

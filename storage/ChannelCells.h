@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/Result.h"
+
 #include <QString>
 #include <QVector>
 
@@ -25,10 +27,10 @@ const QVector<ChannelCell>& channelCells();
 // The cell of a channel table column (`extra` false) or an extras column; nullptr for none.
 const ChannelCell* channelCellAt(bool extra, int column);
 
-// Why a text cannot be kept in the .q42 file, or an empty string when it can: a line break or
+// Why a text cannot be kept in the .q42 file, or a null message when it can: a line break or
 // another control character, '|' in a cell (it separates cells), a character code page 936
 // (GBK) cannot hold, or more than `maxBytes` GBK bytes (0: no limit).
-QString storedTextProblem(const QString& text, int maxBytes, bool cell);
+Message storedTextProblem(const QString& text, int maxBytes, bool cell);
 
 QString cellText(const ConfigDocument& doc, int row, const ChannelCell& cell);
 void setCellText(ConfigDocument& doc, int row, const ChannelCell& cell, const QString& text);

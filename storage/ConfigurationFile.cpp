@@ -3,14 +3,13 @@
 #include "document/ConfigDocument.h"
 #include "document/FrequencyNormaliser.h"
 #include "document/ImportedFrequency.h"
-#include "document/LanguageTable.h"
+#include "document/TextIds.h"
 #include "storage/ChannelCells.h"
 #include "storage/EscapedText.h"
 #include "storage/Gbk.h"
 #include "storage/SettingText.h"
 #include "storage/WholeFile.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -63,48 +62,31 @@ bool hasLineBreak(const QString& text) {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
 
-ConfigurationResult failed(const QString& message) {
-    ConfigurationResult r;
-    r.status = ConfigurationResult::Failed;
-    r.message = message;
-    return r;
-}
-
-// Appends one line in GBK; a text GBK cannot hold is an error naming what it belongs to,
-// rather than a '?' in the file.
-bool appendLine(QByteArray* out, const QString& line, const QString& owner, QString* error) {
+// Appends one line in GBK; a text GBK cannot hold fails with `notGbk`, which names what it
+// belongs to, rather than leaving a '?' in the file.
+Result appendLine(QByteArray* out, const QString& line, const Message& notGbk = Message()) {
     const std::optional<QByteArray> bytes = encodeGbk(line + kCrLf);
-    if (!bytes) {
-        *error = QStringLiteral("%1 holds a character that code page 936 (GBK) cannot store.")
-                     .arg(owner);
-        return false;
-    }
+    if (!bytes)
+        return Result::failure(notGbk);
     out->append(*bytes);
-    return true;
-}
-
-QString channelOwner(int row, const QString& cellName) {
-    return QStringLiteral("Channel %1, %2,").arg(row).arg(cellName);
+    return Result();
 }
 
 // Checks the cells of a row, then gives its line. A '|' or a line break would shift every
 // later cell on the next load, so such a text is refused instead of written.
-bool channelLine(const ConfigDocument& doc, int row, QString* line, QString* error) {
+Result channelLine(const ConfigDocument& doc, int row, QString* line) {
     QString number = doc.channels().text(row, ChannelTable::Number);
     while (number.startsWith(QLatin1Char(' ')))
         number.remove(0, 1);
     *line = QStringLiteral("CH") + number + kSeparator;
     for (const ChannelCell& cell : channelCells()) {
         const QString text = cellText(doc, row, cell);
-        if (text.contains(QLatin1Char('|')) || hasLineBreak(text)) {
-            *error = QStringLiteral("%1 \"%2\" holds '|' or a line break, which the file cannot "
-                                    "store.")
-                         .arg(channelOwner(row, cell.name), text);
-            return false;
-        }
+        if (text.contains(QLatin1Char('|')) || hasLineBreak(text))
+            return Result::failure(
+                Message(textid::kChannelCellUnstorable, {QString::number(row), cell.name, text}));
         *line += text + kSeparator;
     }
-    return true;
+    return Result();
 }
 
 // The value of a settings line: everything from the byte after the key's blank.
@@ -129,7 +111,7 @@ bool parseIndex(const QString& token, int* index) {
 // Sets one settings line; false with the reason when its value is not a number, a number
 // outside the setting's range, or a text the file could not give back as it is.
 bool loadSetting(RadioSettings& s, const SettingDefinition& d, const QString& line,
-                 QString* notice) {
+                 Message* notice) {
     const QString value = valueOf(line, d);
     switch (d.kind) {
     case SettingKind::List: {
@@ -153,10 +135,9 @@ bool loadSetting(RadioSettings& s, const SettingDefinition& d, const QString& li
         }
         const double whole = std::round(number);
         if (whole < d.minimum || whole > d.maximum) {
-            *notice = QStringLiteral("%1 is outside %2-%3")
-                          .arg(escapedText(value))
-                          .arg(d.minimum)
-                          .arg(d.maximum);
+            *notice =
+                Message(textid::kOutsideRange, {escapedText(value), QString::number(d.minimum),
+                                                QString::number(d.maximum)});
             return false;
         }
         s.setNumber(d.id, number);
@@ -164,14 +145,14 @@ bool loadSetting(RadioSettings& s, const SettingDefinition& d, const QString& li
     }
     case SettingKind::Text:
         *notice = storedTextProblem(value, d.maxLength, false);
-        if (!notice->isEmpty())
+        if (!notice->isNull())
             return false;
         s.setText(d.id, value);
         return true;
     case SettingKind::Band: {
         const QString band = bandValue(line, d);
         *notice = storedTextProblem(band, kBandTextBytes, false);
-        if (!notice->isEmpty())
+        if (!notice->isNull())
             return false;
         s.selectOrAppend(d.id, band);
         return true;
@@ -188,13 +169,13 @@ struct ChannelLine {
     QStringList cells;
 };
 
-QString readChannelLine(int row, int lineNumber, const QString& line, EmptyChannelLines emptyLines,
+Message readChannelLine(int row, int lineNumber, const QString& line, EmptyChannelLines emptyLines,
                         ChannelLine* out) {
     const QString prefix = QStringLiteral("CH%1").arg(row, 3, 10, QLatin1Char('0')) + kSeparator;
     if (!line.startsWith(prefix))
-        return QStringLiteral("line %1: a channel line must start with \"%2\", not \"%3\"")
-            .arg(lineNumber)
-            .arg(prefix, escapedText(line, static_cast<int>(prefix.size()) + 8));
+        return Message(textid::kChannelLineStart,
+                       {QString::number(lineNumber), prefix,
+                        escapedText(line, static_cast<int>(prefix.size()) + 8)});
     qsizetype at = prefix.size();
     if (line.size() > at && line.at(at) == QLatin1Char(' ') &&
         emptyLines == EmptyChannelLines::LeaveRowEmpty)
@@ -215,21 +196,20 @@ QString readChannelLine(int row, int lineNumber, const QString& line, EmptyChann
             if (at < end && line.at(at) == QLatin1Char(' '))
                 ++at;
         }
-        QString problem = storedTextProblem(text, cell.maxBytes, true);
-        if (problem.isEmpty() && cell.frequency && !isFrequencyText(text))
-            problem = QStringLiteral("not a frequency in MHz");
-        if (!problem.isEmpty() && !out->leaveEmpty)
-            return QStringLiteral("line %1, column %2 (%3): \"%4\": %5")
-                .arg(lineNumber)
-                .arg(start + 1)
-                .arg(cell.name, escapedText(text), problem);
+        Message problem = storedTextProblem(text, cell.maxBytes, true);
+        if (problem.isNull() && cell.frequency && !isFrequencyText(text))
+            problem = Message(textid::kNotFrequencyMhz);
+        if (!problem.isNull() && !out->leaveEmpty)
+            return Message(textid::kChannelCellProblem,
+                           {QString::number(lineNumber), QString::number(start + 1), cell.name,
+                            escapedText(text)},
+                           {problem});
         out->cells += text;
     }
     if (at < end && !out->leaveEmpty)
-        return QStringLiteral("line %1, column %2: more cells than a channel has")
-            .arg(lineNumber)
-            .arg(at + 1);
-    return QString();
+        return Message(textid::kTooManyCells,
+                       {QString::number(lineNumber), QString::number(at + 1)});
+    return Message();
 }
 
 // Line 1 as bytes: the header is plain ASCII, so a file of another kind is turned away
@@ -254,52 +234,50 @@ QStringList splitLines(const QString& text) {
 
 } // namespace
 
-ConfigurationResult configurationToBytes(const ConfigDocument& doc, QByteArray* bytes) {
+Result configurationToBytes(const ConfigDocument& doc, QByteArray* bytes) {
     QByteArray out;
-    QString error;
     const RadioSettings& s = doc.settings();
-    bool ok = appendLine(&out, kHeader, QString(), &error) &&
-              appendLine(&out, QString(), QString(), &error) &&
-              appendLine(&out, QString(), QString(), &error);
+    for (int i = 0; i < 3; ++i)
+        appendLine(&out, i == 0 ? kHeader : QString()); // plain ASCII
     for (Setting id : settingLines()) {
-        if (!ok)
-            break;
         if (id == Setting::Count) {
-            ok = appendLine(&out, QString(), QString(), &error);
+            appendLine(&out, QString());
             continue;
         }
         const SettingDefinition& d = definition(id);
         const QString value = fileValue(s, d);
-        const QString owner = QStringLiteral("The setting \"%1\"").arg(d.fileKey);
-        if (hasLineBreak(value)) {
-            error =
-                QStringLiteral("%1 holds a line break, which the file cannot store.").arg(owner);
-            ok = false;
-            break;
-        }
-        ok = appendLine(&out, d.fileKey + QLatin1Char(' ') + value, owner, &error);
+        if (hasLineBreak(value))
+            return Result::failure(Message(textid::kSettingLineBreak, {d.fileKey}));
+        const Result r = appendLine(&out, d.fileKey + QLatin1Char(' ') + value,
+                                    Message(textid::kSettingNotGbk, {d.fileKey}));
+        if (!r.ok())
+            return r;
     }
-    for (int row = 1; ok && row <= kChannelCount; ++row) {
+    for (int row = 1; row <= kChannelCount; ++row) {
         QString line;
-        ok = channelLine(doc, row, &line, &error) &&
-             appendLine(&out, line, QStringLiteral("Channel %1").arg(row), &error);
+        Result r = channelLine(doc, row, &line);
+        if (r.ok())
+            r = appendLine(&out, line, Message(textid::kChannelNotGbk, {QString::number(row)}));
+        if (!r.ok())
+            return r;
     }
-    if (!ok)
-        return failed(error);
     *bytes = out;
-    return ConfigurationResult();
+    return Result();
 }
 
-ConfigurationResult configurationFromBytes(ConfigDocument& doc, const QByteArray& bytes,
-                                           EmptyChannelLines emptyLines) {
-    ConfigurationResult result;
+ConfigurationLoad configurationFromBytes(ConfigDocument& doc, const QByteArray& bytes,
+                                         EmptyChannelLines emptyLines) {
+    ConfigurationLoad load;
     if (!hasHeader(bytes)) {
-        result.status = ConfigurationResult::WrongHeader;
-        return result;
+        load.wrongHeader = true;
+        load.result.fail(Message(textid::kNotRqConfiguration));
+        return load;
     }
     const std::optional<QString> text = decodeGbk(bytes);
-    if (!text)
-        return failed(QStringLiteral("The file is not code page 936 (GBK) text."));
+    if (!text) {
+        load.result.fail(Message(textid::kFileNotGbk));
+        return load;
+    }
     const QStringList lines = splitLines(*text);
 
     QVector<ChannelLine> channelLines;
@@ -308,9 +286,11 @@ ConfigurationResult configurationFromBytes(ConfigDocument& doc, const QByteArray
         if (at >= lines.size())
             break;
         ChannelLine c;
-        const QString problem = readChannelLine(row, at + 1, lines.at(at), emptyLines, &c);
-        if (!problem.isEmpty())
-            return failed(problem);
+        const Message problem = readChannelLine(row, at + 1, lines.at(at), emptyLines, &c);
+        if (!problem.isNull()) {
+            load.result.fail(problem);
+            return load;
+        }
         channelLines += c;
     }
 
@@ -324,15 +304,14 @@ ConfigurationResult configurationFromBytes(ConfigDocument& doc, const QByteArray
         // A missing line reads as empty.
         const int lineNumber = kFirstSettingLine + i;
         const QString line = lines.value(lineNumber - 1);
-        QString notice;
+        Message notice;
         if (!loadSetting(s, d, line, &notice)) {
-            result.status = ConfigurationResult::Failed;
-            result.message =
-                QStringLiteral("line %1, \"%2\": %3").arg(lineNumber).arg(d.fileKey, notice);
-            return result;
+            load.result.fail(Message(textid::kSettingLineProblem,
+                                     {QString::number(lineNumber), d.fileKey}, {notice}));
+            return load;
         }
         if (id == Setting::BandTx1)
-            result.captionChanged = true;
+            load.captionChanged = true;
     }
 
     // Only the visible columns are emptied: a row without a receive frequency keeps its extras.
@@ -347,29 +326,24 @@ ConfigurationResult configurationFromBytes(ConfigDocument& doc, const QByteArray
         for (int i = 0; i < channelCells().size(); ++i)
             setCellText(doc, row, channelCells().at(i), c.cells.at(i));
     }
-    return result;
+    return load;
 }
 
-ConfigurationResult SaveConfiguration(const ConfigDocument& doc, const QString& path) {
+Result SaveConfiguration(const ConfigDocument& doc, const QString& path) {
     QByteArray bytes;
-    ConfigurationResult r = configurationToBytes(doc, &bytes);
+    const Result r = configurationToBytes(doc, &bytes);
     if (!r.ok())
         return r;
-    const Result written = writeWholeFile(path, bytes);
-    if (!written.ok())
-        return failed(wordMessage(written.error(),
-                                  [](int id) { return LanguageTable::builtinEnglish().text(id); }));
-    return r;
+    return writeWholeFile(path, bytes);
 }
 
-ConfigurationResult LoadConfiguration(ConfigDocument& doc, const QString& path,
-                                      EmptyChannelLines emptyLines) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("Cannot open the file: %1").arg(file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failed(QStringLiteral("Cannot read the file: %1").arg(file.errorString()));
+ConfigurationLoad LoadConfiguration(ConfigDocument& doc, const QString& path,
+                                    EmptyChannelLines emptyLines) {
+    QByteArray bytes;
+    ConfigurationLoad load;
+    load.result = readWholeFile(path, &bytes);
+    if (!load.ok())
+        return load;
     return configurationFromBytes(doc, bytes, emptyLines);
 }
 

@@ -85,8 +85,7 @@ bool isInteger(const QJsonValue& v, double low, double high) {
 Message textProblem(const QJsonValue& v, int maxBytes, bool cell) {
     if (!v.isString())
         return Message(textid::kJsonExpectedString);
-    const QString problem = storedTextProblem(v.toString(), maxBytes, cell);
-    return problem.isEmpty() ? Message() : Message(textid::kVerbatim, {problem});
+    return storedTextProblem(v.toString(), maxBytes, cell);
 }
 
 Message settingProblem(const RadioSettings& s, const SettingDefinition& d, const QJsonValue& v) {

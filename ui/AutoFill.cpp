@@ -15,11 +15,11 @@ AutoFill::AutoFill(ChannelEditing& editing, QObject* parent) : QObject(parent), 
     connect(&m_timer, &QTimer::timeout, this, &AutoFill::tick);
 }
 
-bool AutoFill::fail(const QString& notice) {
+bool AutoFill::fail(const Message& notice) {
     // A held button would otherwise raise the same notice every tick, behind a modal dialog
     // that swallows the release.
     m_timer.stop();
-    emit noticeRaised(notice);
+    emit noticeRaised(m_editing.document().word(notice));
     return false;
 }
 

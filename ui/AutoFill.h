@@ -7,6 +7,7 @@
 namespace rq {
 
 class ChannelEditing;
+struct Message;
 
 // Creates a run of channels one step apart while its button is held: one at the press, then one
 // per tick, the first tick after a second and the others every 200 ms. The run starts at band
@@ -35,7 +36,7 @@ private:
     void followWithEditor();
     // Band 1's limits in MHz; false (with the notice raised) when they are not numbers.
     bool bandLimits(double* lower, double* upper);
-    bool fail(const QString& notice);
+    bool fail(const Message& notice);
 
     ChannelEditing& m_editing;
     QTimer m_timer;

@@ -47,7 +47,7 @@ ChannelEditing::ChannelEditing(ConfigDocument& doc, ChannelEditorView& view, QOb
 bool ChannelEditing::sendcell(Cell cell) {
     const NormalisedFrequency r = rq::sendcell(m_doc, cell);
     if (!r.ok)
-        emit noticeRaised(r.notice);
+        emit noticeRaised(m_doc.word(r.notice));
     return r.ok;
 }
 
@@ -75,9 +75,9 @@ bool ChannelEditing::sendallcell() {
 }
 
 void ChannelEditing::reportCorrection(const QString& typed, const QString& stored) {
-    const QString note = correctionNote(m_doc, typed, stored);
-    if (!note.isEmpty())
-        emit statusReported(note);
+    const Message note = correctionNote(m_doc, typed, stored);
+    if (!note.isNull())
+        emit statusReported(m_doc.word(note));
 }
 
 void ChannelEditing::noteChange(Cell cell, bool escapable) {

@@ -89,9 +89,9 @@ private:
             normaliseFrequency(typed, StepSize(s.index(Setting::Step)), selectedBandText(s));
         if (!r.ok)
             return std::nullopt;
-        const QString note = correctionNote(m_doc, typed, r.text);
-        if (!note.isEmpty())
-            m_result.corrections.append(note);
+        const Message note = correctionNote(m_doc, typed, r.text);
+        if (!note.isNull())
+            m_result.corrections.append(m_doc.word(note));
         return r.text;
     }
 

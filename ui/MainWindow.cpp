@@ -512,22 +512,24 @@ void MainWindow::openRecentFile(const QString& path) {
 }
 
 void MainWindow::loadFile(const QString& path, bool sayWrongHeader) {
-    ConfigurationResult result;
+    ConfigurationLoad load;
     // A load that fails halfway is a change like any other, to be undone.
-    m_history->runAsOneStep([&] { result = LoadConfiguration(m_document, path); });
-    if (result.captionChanged)
+    m_history->runAsOneStep([&] { load = LoadConfiguration(m_document, path); });
+    if (load.captionChanged)
         m_fullCaption = true;
-    if (result.ok()) {
+    if (load.ok()) {
         m_history->replace([] {});
         m_filePath = path;
         rememberRecentFile(path);
     }
     updateTitle();
-    if (result.status == ConfigurationResult::WrongHeader && sayWrongHeader)
-        notifyError(
-            m_document.text(textid::kNotConfigurationFile).arg(QDir::toNativeSeparators(path)));
-    else if (result.status == ConfigurationResult::Failed)
-        notifyError(result.message);
+    if (load.wrongHeader) {
+        if (sayWrongHeader)
+            notifyError(m_document.word(
+                Message(textid::kNotConfigurationFile, {QDir::toNativeSeparators(path)})));
+    } else if (!load.ok()) {
+        notifyError(m_document.word(load.result.error()));
+    }
 }
 
 void MainWindow::openPath(const QString& path) {
@@ -587,9 +589,9 @@ bool MainWindow::saveFileAs() {
 }
 
 bool MainWindow::saveTo(const QString& path) {
-    const ConfigurationResult result = SaveConfiguration(m_document, path);
-    if (result.status == ConfigurationResult::Failed) {
-        notifyError(result.message);
+    const Result saved = SaveConfiguration(m_document, path);
+    if (!saved.ok()) {
+        notifyError(m_document.word(saved.error()));
         return false;
     }
     m_history->markSaved();

@@ -325,7 +325,7 @@ bool SingleChannelPage::setToneList(ListKind kind, const QString& code, const QS
     bool ok = false;
     int index = code.toInt(&ok);
     if (!ok) {
-        const QString notice = notValidInteger(code);
+        const QString notice = m_doc.word(notValidInteger(code));
         QMetaObject::invokeMethod(
             this, [this, notice] { emit noticeRaised(notice); }, Qt::QueuedConnection);
         return false;

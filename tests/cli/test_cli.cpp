@@ -60,7 +60,12 @@ QByteArray json(const QByteArray& body) {
     return "{\"format\": \"rq7200s-document\", \"version\": 1" + body + "}";
 }
 
+// What the tool should say on stderr, made from the language's table and the test's folder.
+using Expected = std::function<QString(const LanguageTable&, const QTemporaryDir&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Expected)
 
 class TestCli : public QObject {
     Q_OBJECT
@@ -76,6 +81,8 @@ private slots:
     void jsonFrequenciesKeptOrRefused();
     void errorsWriteNothing_data();
     void errorsWriteNothing();
+    void errorsInTheChosenLanguage_data();
+    void errorsInTheChosenLanguage();
 };
 
 void TestCli::helpAndVersion() {
@@ -363,6 +370,113 @@ void TestCli::errorsWriteNothing() {
     files += QStringLiteral("out.q42");
     files.sort();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files);
+}
+
+void TestCli::errorsInTheChosenLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input"); // the bytes of @in
+    QTest::addColumn<Expected>("expected");
+    using namespace textid;
+    QTest::addColumn<int>("exitCode");
+    ConfigDocument doc;
+    sample::applyLanguage(doc, QStringLiteral("english"));
+    sample::fill(doc);
+    QByteArray full;
+    QVERIFY(configurationToBytes(doc, &full).ok());
+    // Cut short after line 12, inside the settings.
+    const QByteArray malformed = full.split('\n').mid(0, 12).join('\n') + '\n';
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QByteArray input;
+        Expected expected;
+        int exitCode = 1;
+    } cases[] = {
+        {"a setting line that is no number",
+         {QStringLiteral("show"), QStringLiteral("@in")},
+         malformed,
+         [](const LanguageTable& t, const QTemporaryDir& dir) {
+             const QString why =
+                 t.text(kSettingLineProblem)
+                     .arg(13)
+                     .arg(QStringLiteral("Squelch"), t.text(kNotValidInteger).arg(QString()));
+             return t.text(kFileProblem).arg(dir.filePath(QStringLiteral("in")), why);
+         }},
+        {"another header",
+         {QStringLiteral("export"), QStringLiteral("@in"), QStringLiteral("-o"),
+          QStringLiteral("@out")},
+         QByteArray("not a radio file\r\n"),
+         [](const LanguageTable& t, const QTemporaryDir& dir) {
+             return t.text(kFileProblem)
+                 .arg(dir.filePath(QStringLiteral("in")), t.text(kNotRqConfiguration));
+         }},
+        {"diff of a malformed file",
+         {QStringLiteral("diff"), QStringLiteral("@in"), QStringLiteral("@none")},
+         malformed,
+         [](const LanguageTable& t, const QTemporaryDir& dir) {
+             // The first file fails first.
+             const QString why =
+                 t.text(kSettingLineProblem)
+                     .arg(13)
+                     .arg(QStringLiteral("Squelch"), t.text(kNotValidInteger).arg(QString()));
+             return t.text(kFileProblem).arg(dir.filePath(QStringLiteral("in")), why);
+         },
+         2},
+        {"an input that cannot be opened",
+         {QStringLiteral("import"), QStringLiteral("@none"), QStringLiteral("-o"),
+          QStringLiteral("@out")},
+         QByteArray(),
+         [](const LanguageTable& t, const QTemporaryDir& dir) {
+             const QString path = dir.filePath(QStringLiteral("none"));
+             QFile probe(path);
+             probe.open(QIODevice::ReadOnly);
+             return t.text(kCannotOpenFile)
+                 .arg(QDir::toNativeSeparators(path), probe.errorString());
+         }},
+        {"a simulated radio's image of the wrong size",
+         {QStringLiteral("simulate"), QStringLiteral("--image"), QStringLiteral("@in")},
+         QByteArray(100, '\xFF'),
+         [](const LanguageTable& t, const QTemporaryDir& dir) {
+             return t.text(kFileProblem)
+                 .arg(dir.filePath(QStringLiteral("in")), t.text(kNotMemoryImage).arg(65536));
+         }},
+    };
+    for (const QString& language :
+         {QStringLiteral("english"), QStringLiteral("chinese"), QStringLiteral("taiwan")}) {
+        for (const auto& c : cases)
+            QTest::addRow("%s, %s", qPrintable(language), c.name)
+                << language << c.arguments << c.input << c.expected << c.exitCode;
+    }
+}
+
+void TestCli::errorsInTheChosenLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(Expected, expected);
+    QFETCH(int, exitCode);
+    const std::optional<LanguageTable> table =
+        LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), language);
+    QVERIFY(table);
+    QTemporaryDir dir;
+    if (!input.isEmpty())
+        writeFile(dir.filePath(QStringLiteral("in")), input);
+    const QString said =
+        QStringLiteral("rq7200s-cli: ") + expected(*table, dir) + QLatin1Char('\n');
+
+    // --language before the verb and after it; English without it.
+    const QStringList choice{QStringLiteral("--language"), language};
+    Run r = cli(dir, choice + arguments);
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(r.err, said);
+    r = cli(dir, arguments + choice);
+    QCOMPARE(r.err, said);
+    if (language == QLatin1String("english")) {
+        r = cli(dir, arguments);
+        QCOMPARE(r.err, said);
+    }
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out"))));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,5 +1,6 @@
 #include "document/FrequencyNormaliser.h"
 #include "document/KeyFilters.h"
+#include "document/TextIds.h"
 
 #include <QtTest>
 
@@ -45,9 +46,10 @@ void TestNormaliser::normalise() {
     if (expected.isEmpty()) {
         QVERIFY(!r.ok);
         QCOMPARE(r.text, typed);
-        QVERIFY(r.notice.endsWith(QStringLiteral("' is not a valid floating point value")));
+        QCOMPARE(r.notice.id, textid::kNotValidFloat);
     } else {
-        QVERIFY2(r.ok, qPrintable(r.notice));
+        QVERIFY(r.ok);
+        QVERIFY(r.notice.isNull());
         QCOMPARE(r.text, expected);
     }
     // An emptied frequency is left alone without a notice.

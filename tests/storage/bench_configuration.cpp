@@ -43,9 +43,9 @@ int main(int argc, char* argv[]) {
     sample::applyLanguage(full, QStringLiteral("english"));
     sample::fill(full);
     if (args.size() == 3 && args.at(1) == QLatin1String("--write-sample")) {
-        const ConfigurationResult r = SaveConfiguration(full, args.at(2));
+        const Result r = SaveConfiguration(full, args.at(2));
         if (!r.ok())
-            out << r.message << '\n';
+            out << full.word(r.error()) << '\n';
         return r.ok() ? 0 : 1;
     }
 

@@ -1,6 +1,8 @@
 #include "support/SampleDocument.h"
 
 #include "document/ConfigDocument.h"
+#include "document/LanguageTable.h"
+#include "document/TextIds.h"
 #include "storage/ConfigurationFile.h"
 #include "storage/Gbk.h"
 
@@ -36,9 +38,28 @@ QByteArray savedSample() {
 
 using LineEdit = std::function<void(QStringList&)>;
 
+QStringList languages() {
+    return {QStringLiteral("english"), QStringLiteral("chinese"), QStringLiteral("taiwan")};
+}
+
+LanguageTable languageTable(const QString& name) {
+    return LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), name).value_or(LanguageTable());
+}
+
+// How a load ended, as one value for the test tables.
+enum class Load { Ok, WrongHeader, Failed };
+Load outcome(const ConfigurationLoad& load) {
+    if (load.wrongHeader)
+        return Load::WrongHeader;
+    return load.ok() ? Load::Ok : Load::Failed;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(LineEdit)
+// What the user should read, made from the language's table.
+using Expected = std::function<QString(const LanguageTable&)>;
+Q_DECLARE_METATYPE(Expected)
 
 class TestConfigurationFile : public QObject {
     Q_OBJECT
@@ -54,6 +75,9 @@ private slots:
     void saveRefusesTextsTheFileCannotHold_data();
     void saveRefusesTextsTheFileCannotHold();
     void fileSystemErrorsComeBackAsMessages();
+    void messagesAreWordedInTheCurrentLanguage_data();
+    void messagesAreWordedInTheCurrentLanguage();
+    void everyLanguageHasTheFileAndConversionTexts();
 };
 
 void TestConfigurationFile::roundTripKeepsEverySettingAndCell() {
@@ -62,13 +86,13 @@ void TestConfigurationFile::roundTripKeepsEverySettingAndCell() {
     ConfigDocument saved;
     QVERIFY(sample::applyLanguage(saved, QStringLiteral("english")));
     sample::fill(saved);
-    QCOMPARE(SaveConfiguration(saved, path).status, ConfigurationResult::Ok);
+    QVERIFY(SaveConfiguration(saved, path).ok());
 
     ConfigDocument loaded;
     QVERIFY(sample::applyLanguage(loaded, QStringLiteral("english")));
     QSignalSpy anyChange(&loaded.settings(), &RadioSettings::changed);
-    const ConfigurationResult r = LoadConfiguration(loaded, path);
-    QCOMPARE(r.status, ConfigurationResult::Ok);
+    const ConfigurationLoad r = LoadConfiguration(loaded, path);
+    QCOMPARE(outcome(r), Load::Ok);
     QVERIFY(r.captionChanged);
     QCOMPARE(sample::differences(saved, loaded), QStringList());
     // The band text the fresh document did not list was appended and selected.
@@ -132,32 +156,32 @@ void TestConfigurationFile::failedLoadKeepsWhatWasTaken_data() {
     QTest::addColumn<int>("lastTaken");
 
     QTest::newRow("header with a trailing blank")
-        << LineEdit([](QStringList& l) { l[0] += QLatin1Char(' '); })
-        << int(ConfigurationResult::WrongHeader) << QString() << false << int(Setting::Count);
+        << LineEdit([](QStringList& l) { l[0] += QLatin1Char(' '); }) << int(Load::WrongHeader)
+        << QString() << false << int(Setting::Count);
     QTest::newRow("header in lower case")
-        << LineEdit([](QStringList& l) { l[0] = l[0].toLower(); })
-        << int(ConfigurationResult::WrongHeader) << QString() << false << int(Setting::Count);
+        << LineEdit([](QStringList& l) { l[0] = l[0].toLower(); }) << int(Load::WrongHeader)
+        << QString() << false << int(Setting::Count);
     QTest::newRow("cut short inside the settings")
-        << LineEdit([](QStringList& l) { l = l.mid(0, 12); }) << int(ConfigurationResult::Failed)
+        << LineEdit([](QStringList& l) { l = l.mid(0, 12); }) << int(Load::Failed)
         << QStringLiteral("line 13, \"Squelch\": '' is not a valid integer value") << true
         << int(Setting::MrDisplay);
     QTest::newRow("cut short before the bands end")
-        << LineEdit([](QStringList& l) { l = l.mid(0, 5); }) << int(ConfigurationResult::Failed)
+        << LineEdit([](QStringList& l) { l = l.mid(0, 5); }) << int(Load::Failed)
         << QStringLiteral("line 8, \"APO\": '' is not a valid integer value") << true
         << int(Setting::BandTx1);
     QTest::newRow("list index not a number")
         << LineEdit([](QStringList& l) { l[13] = QStringLiteral("TOT x3 3min"); })
-        << int(ConfigurationResult::Failed)
+        << int(Load::Failed)
         << QStringLiteral("line 14, \"TOT\": 'x3' is not a valid integer value") << true
         << int(Setting::Squelch);
     QTest::newRow("number line not a number")
         << LineEdit([](QStringList& l) { l[30] = QStringLiteral("Digit Space 1OO"); })
-        << int(ConfigurationResult::Failed)
+        << int(Load::Failed)
         << QStringLiteral("line 31, \"Digit Space\": '1OO' is not a valid floating point value")
         << true << int(Setting::DigitTime);
     QTest::newRow("empty number") << LineEdit([](QStringList& l) {
         l[52] = QStringLiteral("Auto Reset ");
-    }) << int(ConfigurationResult::Failed)
+    }) << int(Load::Failed)
                                   << QStringLiteral("line 53, \"Auto Reset\": '' is not a valid "
                                                     "floating point value")
                                   << true << int(Setting::Private);
@@ -187,9 +211,10 @@ void TestConfigurationFile::failedLoadKeepsWhatWasTaken() {
     untouched.channels().setText(7, ChannelTable::RxFreq, QStringLiteral("430.00000"));
     untouched.FillNewChannel(7);
 
-    const ConfigurationResult r = configurationFromBytes(target, joinLines(lines));
-    QCOMPARE(int(r.status), status);
-    QCOMPARE(r.message, message);
+    const ConfigurationLoad r = configurationFromBytes(target, joinLines(lines));
+    QCOMPARE(int(outcome(r)), status);
+    if (!r.wrongHeader)
+        QCOMPARE(target.word(r.result.error()), message);
     QCOMPARE(r.captionChanged, captionChanged);
 
     // Settings up to the failing line hold the file's values; later ones and every channel
@@ -289,9 +314,10 @@ void TestConfigurationFile::channelLinesMapByOrder() {
     sample::applyLanguage(other, QStringLiteral("english"));
     QStringList renumbered = lines;
     renumbered[68].replace(0, 5, QStringLiteral("CH150"));
-    const ConfigurationResult r = configurationFromBytes(other, joinLines(renumbered));
-    QCOMPARE(r.message, QStringLiteral("line 69: a channel line must start with \"CH001 | \", "
-                                       "not \"CH150 | 401.0012…\""));
+    const ConfigurationLoad r = configurationFromBytes(other, joinLines(renumbered));
+    QCOMPARE(other.word(r.result.error()),
+             QStringLiteral("line 69: a channel line must start with \"CH001 | \", "
+                            "not \"CH150 | 401.0012…\""));
     QCOMPARE(other.channels().text(1, ChannelTable::RxFreq), QString());
 
     ConfigDocument full;
@@ -354,9 +380,10 @@ void TestConfigurationFile::saveRefusesTextsTheFileCannotHold() {
         doc.channels().setText(row, column, text);
     else
         doc.settings().setText(Setting::Private, text);
-    const ConfigurationResult r = SaveConfiguration(doc, path);
-    QCOMPARE(r.status, ConfigurationResult::Failed);
-    QVERIFY2(r.message.contains(named), qPrintable(r.message));
+    const Result r = SaveConfiguration(doc, path);
+    QVERIFY(!r.ok());
+    const QString message = doc.word(r.error());
+    QVERIFY2(message.contains(named), qPrintable(message));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.q42")});
@@ -366,33 +393,148 @@ void TestConfigurationFile::fileSystemErrorsComeBackAsMessages() {
     QTemporaryDir dir;
     ConfigDocument doc;
     sample::applyLanguage(doc, QStringLiteral("english"));
-    const ConfigurationResult missing =
+    const ConfigurationLoad missing =
         LoadConfiguration(doc, dir.filePath(QStringLiteral("none.q42")));
-    QCOMPARE(missing.status, ConfigurationResult::Failed);
-    QVERIFY(!missing.message.isEmpty());
+    QCOMPARE(outcome(missing), Load::Failed);
+    QVERIFY(!doc.word(missing.result.error()).isEmpty());
     QVERIFY(!missing.captionChanged);
 
-    const ConfigurationResult unwritable =
+    const Result unwritable =
         SaveConfiguration(doc, dir.filePath(QStringLiteral("no/such/dir/x.q42")));
-    QCOMPARE(unwritable.status, ConfigurationResult::Failed);
-    QVERIFY(!unwritable.message.isEmpty());
+    QVERIFY(!unwritable.ok());
+    QVERIFY(!doc.word(unwritable.error()).isEmpty());
 
     // Bytes that are not GBK are reported and nothing is taken from them.
     QByteArray bytes = savedSample();
     bytes.replace("APO 13", "APO \x81\x20");
     ConfigDocument target;
     sample::applyLanguage(target, QStringLiteral("english"));
-    const ConfigurationResult garbled = configurationFromBytes(target, bytes);
-    QCOMPARE(garbled.status, ConfigurationResult::Failed);
-    QVERIFY(garbled.message.contains(QStringLiteral("GBK")));
+    const ConfigurationLoad garbled = configurationFromBytes(target, bytes);
+    QCOMPARE(outcome(garbled), Load::Failed);
+    QVERIFY(target.word(garbled.result.error()).contains(QStringLiteral("GBK")));
     QVERIFY(!garbled.captionChanged);
     QCOMPARE(target.settings().index(Setting::BandRx), -1);
 
     // A file of another kind is turned away by its first line, silently, whatever its bytes.
-    const ConfigurationResult other =
+    const ConfigurationLoad other =
         configurationFromBytes(target, QByteArray("\x89PNG\r\n\x1a\n\x81\x20", 10));
-    QCOMPARE(other.status, ConfigurationResult::WrongHeader);
-    QVERIFY(other.message.isEmpty());
+    QCOMPARE(outcome(other), Load::WrongHeader);
+    QCOMPARE(other.result.error(), Message(textid::kNotRqConfiguration));
+}
+
+void TestConfigurationFile::messagesAreWordedInTheCurrentLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<LineEdit>("edit");
+    QTest::addColumn<Expected>("expected");
+    using namespace textid;
+    const struct {
+        const char* name;
+        LineEdit edit;
+        Expected expected;
+    } cases[] = {
+        {"setting cut short", [](QStringList& l) { l = l.mid(0, 12); },
+         [](const LanguageTable& t) {
+             return t.text(kSettingLineProblem)
+                 .arg(13)
+                 .arg(QStringLiteral("Squelch"), t.text(kNotValidInteger).arg(QString()));
+         }},
+        {"number not a number", [](QStringList& l) { l[30] = QStringLiteral("Digit Space 1OO"); },
+         [](const LanguageTable& t) {
+             return t.text(kSettingLineProblem)
+                 .arg(31)
+                 .arg(QStringLiteral("Digit Space"),
+                      t.text(kNotValidFloat).arg(QStringLiteral("1OO")));
+         }},
+        {"number outside its range",
+         [](QStringList& l) { l[30] = QStringLiteral("Digit Space 900"); },
+         [](const LanguageTable& t) {
+             return t.text(kSettingLineProblem)
+                 .arg(31)
+                 .arg(QStringLiteral("Digit Space"),
+                      t.text(kOutsideRange).arg(QStringLiteral("900")).arg(50).arg(200));
+         }},
+        {"channel line of another channel",
+         [](QStringList& l) { l[68].replace(0, 5, QStringLiteral("CH150")); },
+         [](const LanguageTable& t) {
+             return t.text(kChannelLineStart)
+                 .arg(69)
+                 .arg(QStringLiteral("CH001 | "), QStringLiteral("CH150 | 401.0012…"));
+         }},
+        {"cell not a frequency",
+         [](QStringList& l) { l[68].replace(8, 9, QStringLiteral("four")); },
+         [](const LanguageTable& t) {
+             return t.text(kChannelCellProblem)
+                 .arg(69)
+                 .arg(9)
+                 .arg(QStringLiteral("RxFreq"), QStringLiteral("four"), t.text(kNotFrequencyMhz));
+         }},
+        {"cell too long", [](QStringList& l) { l[68].replace(8, 9, QStringLiteral("401.001250")); },
+         [](const LanguageTable& t) {
+             return t.text(kChannelCellProblem)
+                 .arg(69)
+                 .arg(9)
+                 .arg(QStringLiteral("RxFreq"), QStringLiteral("401.001250"),
+                      t.text(kTextTooLong).arg(9));
+         }},
+    };
+    for (const QString& language : languages()) {
+        for (const auto& c : cases)
+            QTest::addRow("%s, %s", qPrintable(language), c.name)
+                << language << c.edit << c.expected;
+    }
+}
+
+// The library hands out ids and arguments; the document words them in its language.
+void TestConfigurationFile::messagesAreWordedInTheCurrentLanguage() {
+    QFETCH(QString, language);
+    QFETCH(LineEdit, edit);
+    QFETCH(Expected, expected);
+    const LanguageTable table = languageTable(language);
+    QVERIFY(table.size() > 0);
+    QStringList lines = fileLines(savedSample());
+    edit(lines);
+    ConfigDocument doc;
+    QVERIFY(sample::applyLanguage(doc, language));
+    const ConfigurationLoad r = configurationFromBytes(doc, joinLines(lines));
+    QVERIFY(!r.ok() && !r.wrongHeader);
+    const QString words = doc.word(r.result.error());
+    QCOMPARE(words, expected(table));
+    if (language != QLatin1String("english"))
+        QVERIFY2(words != expected(languageTable(QStringLiteral("english"))), qPrintable(words));
+
+    // A refused save and a file that cannot be opened, in the same language.
+    doc.settings().setText(Setting::Private, QStringLiteral("\u0E01"));
+    QByteArray bytes;
+    const Result save = configurationToBytes(doc, &bytes);
+    QCOMPARE(doc.word(save.error()),
+             table.text(textid::kSettingNotGbk).arg(QStringLiteral("Private")));
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("none.q42"));
+    QFile probe(missing);
+    QVERIFY(!probe.open(QIODevice::ReadOnly));
+    const ConfigurationLoad unread = LoadConfiguration(doc, missing);
+    QCOMPARE(doc.word(unread.result.error()),
+             table.text(textid::kCannotOpenFile)
+                 .arg(QDir::toNativeSeparators(missing), probe.errorString()));
+}
+
+void TestConfigurationFile::everyLanguageHasTheFileAndConversionTexts() {
+    const LanguageTable english = languageTable(QStringLiteral("english"));
+    QVector<int> ids;
+    for (int id = 503; id <= 539; ++id)
+        ids += id;
+    for (int id = 700; id <= 719; ++id)
+        ids += id;
+    int present = 0;
+    for (const QString& language : languages()) {
+        const LanguageTable table = languageTable(language);
+        for (int id : ids) {
+            QVERIFY2(table.contains(id) == english.contains(id),
+                     qPrintable(QStringLiteral("%1: %2").arg(language).arg(id)));
+            present += table.contains(id) ? 1 : 0;
+        }
+    }
+    QVERIFY(present > 0);
 }
 
 QTEST_GUILESS_MAIN(TestConfigurationFile)

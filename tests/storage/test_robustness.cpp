@@ -195,6 +195,12 @@ private:
     std::mt19937 m_rng;
 };
 
+const LanguageTable& english();
+
+QString englishWords(const Message& message) {
+    return wordMessage(message, [](int id) { return english().text(id); });
+}
+
 const LanguageTable& english() {
     static const LanguageTable table = [] {
         const auto t =
@@ -316,12 +322,12 @@ QString exportImportProblem(const ConfigDocument& doc, const QByteArray& saved) 
 // Whatever a load took can be saved, or the save says why not. A saved file loads again, and
 // from there saving and loading settle: the first reload may still empty a row whose line had
 // no receive frequency at its place, later ones change nothing. The other forms can be written.
-QString afterLoadProblem(ConfigDocument& doc, const ConfigurationResult& load,
+QString afterLoadProblem(ConfigDocument& doc, const ConfigurationLoad& load,
                          EmptyChannelLines empty) {
     QByteArray saved;
-    const ConfigurationResult save = configurationToBytes(doc, &saved);
+    const Result save = configurationToBytes(doc, &saved);
     if (!save.ok())
-        return save.message.isEmpty() ? QStringLiteral("silent save failure") : QString();
+        return doc.word(save.error()).isEmpty() ? QStringLiteral("silent save failure") : QString();
     if (load.ok()) {
         QByteArray second;
         QByteArray third;
@@ -352,27 +358,25 @@ QString afterLoadProblem(ConfigDocument& doc, const ConfigurationResult& load,
 QString configurationProblem(ConfigDocument& doc, const QByteArray& input, EmptyChannelLines empty,
                              bool* changed) {
     const QStringList before = snapshot(doc);
-    const ConfigurationResult r = configurationFromBytes(doc, input, empty);
+    const ConfigurationLoad r = configurationFromBytes(doc, input, empty);
     const QStringList after = snapshot(doc);
     *changed = before != after;
     if (const QString problem = structureProblem(doc); !problem.isEmpty())
         return problem;
-    switch (r.status) {
-    case ConfigurationResult::WrongHeader:
-        if (!r.message.isEmpty() || r.captionChanged)
-            return QStringLiteral("wrong header with a message or caption");
+    const QString message = r.ok() ? QString() : doc.word(r.result.error());
+    if (r.wrongHeader) {
+        if (r.result.error() != Message(textid::kNotRqConfiguration) || r.captionChanged)
+            return QStringLiteral("wrong header with another message or a caption");
         return firstDifference(before, after);
-    case ConfigurationResult::Failed:
-        if (r.message.isEmpty())
+    }
+    if (!r.ok()) {
+        if (message.isEmpty())
             return QStringLiteral("failure without message");
         if (channelRows(before) != channelRows(after))
-            return r.message + QStringLiteral(": ") +
+            return message + QStringLiteral(": ") +
                    firstDifference(channelRows(before), channelRows(after));
-        break;
-    case ConfigurationResult::Ok:
-        if (!r.captionChanged)
-            return QStringLiteral("loaded without reaching the bands");
-        break;
+    } else if (!r.captionChanged) {
+        return QStringLiteral("loaded without reaching the bands");
     }
     return afterLoadProblem(doc, r, empty);
 }
@@ -393,7 +397,8 @@ QString jsonProblem(ConfigDocument& doc, const QByteArray& input, bool* changed)
                         : QString();
     }
     QByteArray saved;
-    return configurationToBytes(doc, &saved).message;
+    const Result save = configurationToBytes(doc, &saved);
+    return save.ok() ? QString() : doc.word(save.error());
 }
 
 // Imports CSV into the document: a refusal changes nothing, and imported channels pass the
@@ -438,7 +443,8 @@ QString csvProblem(ConfigDocument& doc, const QByteArray& input, bool* changed) 
             return worded(note);
     }
     QByteArray saved;
-    return configurationToBytes(doc, &saved).message;
+    const Result save = configurationToBytes(doc, &saved);
+    return save.ok() ? QString() : doc.word(save.error());
 }
 
 // Loads myini.ini from a folder of its own (QSettings caches files by path): every value ends
@@ -762,15 +768,15 @@ void TestRobustness::loadedFilesComeBack() {
     for (const auto empty : {EmptyChannelLines::LeaveRowEmpty, EmptyChannelLines::TakeCells}) {
         auto doc = sampleDocument();
         const QStringList rows = channelRows(snapshot(*doc));
-        const ConfigurationResult r = configurationFromBytes(*doc, bytes, empty);
+        const ConfigurationLoad r = configurationFromBytes(*doc, bytes, empty);
+        const QString message = doc->word(r.result.error());
         if (error.isEmpty()) {
-            QVERIFY2(r.ok(), qPrintable(r.message));
+            QVERIFY2(r.ok(), qPrintable(message));
             const QString problem = afterLoadProblem(*doc, r, empty);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         } else {
             QVERIFY(!r.ok());
-            QVERIFY2(r.message.startsWith(error) || r.message.contains(error),
-                     qPrintable(r.message));
+            QVERIFY2(message.startsWith(error) || message.contains(error), qPrintable(message));
             QCOMPARE(channelRows(snapshot(*doc)), rows);
         }
     }
@@ -864,10 +870,10 @@ void TestRobustness::frequencyNormaliser() {
 
         const NormalisedFrequency r = normaliseFrequency(text, step, band);
         if (!r.ok) {
-            CHECK(r.text == text && !r.notice.isEmpty(), r.notice);
+            CHECK(r.text == text && !r.notice.isNull(), englishWords(r.notice));
             continue;
         }
-        CHECK(r.notice.isEmpty(), r.notice);
+        CHECK(r.notice.isNull(), englishWords(r.notice));
         if (text.isEmpty()) {
             CHECK(r.text.isEmpty(), r.text);
             continue;

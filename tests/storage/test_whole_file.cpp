@@ -170,9 +170,9 @@ void TestWholeFile::hostileFolderKeepsTheOldFile() {
         QVERIFY(!r.ok());
         error = r.error().args.join(QLatin1Char(' '));
     } else if (writer == QLatin1String("SaveConfiguration")) {
-        const ConfigurationResult r = SaveConfiguration(m_doc, target);
+        const Result r = SaveConfiguration(m_doc, target);
         QVERIFY(!r.ok());
-        error = r.message;
+        error = m_doc.word(r.error());
     } else if (writer == QLatin1String("CsvChannelFile")) {
         const CsvFileResult r = CsvChannelFile::exportFile(m_doc, target);
         QVERIFY(!r.result.ok());

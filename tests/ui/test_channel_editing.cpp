@@ -1,5 +1,6 @@
 #include "ChannelTestSupport.h"
 
+#include "document/TextIds.h"
 #include "ui/AutoFill.h"
 
 #include <QSignalSpy>
@@ -52,6 +53,10 @@ private slots:
     void normalisationThroughEditor_data();
     void normalisationThroughEditor();
     void frequencyThatIsNoNumberStopsTheMove();
+    void conversionNoticesSpeakTheDocumentLanguage_data();
+    void conversionNoticesSpeakTheDocumentLanguage();
+    void correctionSpeaksTheDocumentLanguage_data();
+    void correctionSpeaksTheDocumentLanguage();
     void clickShowsEditorsOnlyWhereTheyBelong_data();
     void clickShowsEditorsOnlyWhereTheyBelong();
     void togglesOnlyExistingChannels_data();
@@ -733,6 +738,71 @@ void TestChannelEditing::autoFillStopsOnNotice() {
     QVERIFY(!fill.isRunning());
     QCOMPARE(rig.ch().text(1, Ch::RxFreq), QString());
     QCOMPARE(rig.ch().text(1, Ch::Power), QString());
+}
+
+void TestChannelEditing::conversionNoticesSpeakTheDocumentLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("autoFill");
+    for (const char* language : {"english", "chinese", "taiwan"}) {
+        QTest::addRow("%s, typed cell", language) << QString::fromLatin1(language) << false;
+        QTest::addRow("%s, auto fill", language) << QString::fromLatin1(language) << true;
+    }
+}
+
+void TestChannelEditing::correctionSpeaksTheDocumentLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"english", "chinese", "taiwan"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestChannelEditing::correctionSpeaksTheDocumentLanguage() {
+    QFETCH(QString, language);
+    const std::optional<LanguageTable> table =
+        LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), language);
+    QVERIFY(table);
+    Rig rig;
+    rig.doc.applyLanguage(*table);
+    QSignalSpy reported(rig.editing.get(), &ChannelEditing::statusReported);
+    rig.view.clickCell(Ch::RxFreq, 5);
+    rig.editing->typeIntoCell(Ch::RxFreq, 5, QStringLiteral("145.5"));
+    rig.view.clickCell(Ch::Power, 7);
+    QCOMPARE(rig.ch().text(5, Ch::RxFreq), QStringLiteral("400.00000"));
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(
+        reported.at(0).at(0).toString(),
+        table->text(textid::kOutsideBandCorrected)
+            .arg(QStringLiteral("145.5"), QStringLiteral("400-470"), QStringLiteral("400.00000")));
+}
+
+void TestChannelEditing::conversionNoticesSpeakTheDocumentLanguage() {
+    QFETCH(QString, language);
+    QFETCH(bool, autoFill);
+    const std::optional<LanguageTable> table =
+        LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), language);
+    QVERIFY(table);
+    Rig rig;
+    rig.doc.applyLanguage(*table);
+    QString notice;
+    if (autoFill) {
+        AutoFill fill(*rig.editing);
+        QSignalSpy notices(&fill, &AutoFill::noticeRaised);
+        rig.doc.settings().setItems(Setting::BandRx, {QStringLiteral("abc-470MHz")});
+        rig.doc.settings().setIndex(Setting::BandRx, 0);
+        fill.press();
+        QCOMPARE(notices.size(), 1);
+        notice = notices.at(0).at(0).toString();
+        QCOMPARE(notice, table->text(textid::kNotValidFloat).arg(QStringLiteral("abc")));
+    } else {
+        QSignalSpy notices(rig.editing.get(), &ChannelEditing::noticeRaised);
+        rig.makeChannel(5, QStringLiteral("435.00000"));
+        rig.view.clickCell(Ch::RxFreq, 5);
+        rig.editing->typeIntoCell(Ch::RxFreq, 5, QStringLiteral("."));
+        rig.view.clickCell(Ch::Power, 7);
+        QCOMPARE(notices.size(), 1);
+        notice = notices.at(0).at(0).toString();
+        QCOMPARE(notice, table->text(textid::kNotValidFloat).arg(QStringLiteral(".")));
+    }
+    QVERIFY2(!notice.contains(QLatin1Char('%')), qPrintable(notice));
 }
 
 QTEST_GUILESS_MAIN(TestChannelEditing)

@@ -5,6 +5,7 @@
 #include "UiTestSupport.h"
 
 #include "document/ConfigDocument.h"
+#include "document/LanguageTable.h"
 #include "document/TextIds.h"
 #include "storage/ConfigurationFile.h"
 #include "widgets/AlignedStringGrid.h"
@@ -54,6 +55,8 @@ private slots:
     void fileHandedOverOpens();
     void badArgumentGetsANotice_data();
     void badArgumentGetsANotice();
+    void loadErrorSpeaksTheDocumentLanguage_data();
+    void loadErrorSpeaksTheDocumentLanguage();
     void unreadableSettingsAreSetAsideWithANotice();
     void portAccessDeniedNamesTheGroup_data();
     void portAccessDeniedNamesTheGroup();
@@ -194,6 +197,36 @@ void TestFirstStart::badArgumentGetsANotice() {
     QVERIFY(doc.snapshot() == before);
     // Still the unsaved document it was.
     QTRY_COMPARE(w->windowTitle(), doc.text(textid::kUntitled) + QStringLiteral("* — RQ-7200S"));
+}
+
+void TestFirstStart::loadErrorSpeaksTheDocumentLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"english", "chinese", "taiwan"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestFirstStart::loadErrorSpeaksTheDocumentLanguage() {
+    QFETCH(QString, language);
+    const std::optional<LanguageTable> table =
+        LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), language);
+    QVERIFY(table);
+    UiFixture f;
+    auto w = f.start();
+    ConfigDocument& doc = w->document();
+    doc.applyLanguage(*table);
+    QByteArray bytes;
+    QVERIFY(configurationToBytes(doc, &bytes).ok());
+    // Cut short after line 12, inside the settings.
+    const QString path = writeFile(f.dir, QStringLiteral("short.q42"),
+                                   bytes.split('\n').mid(0, 12).join('\n') + '\n');
+
+    DialogAnswers answers(true);
+    w->openPath(path);
+    QCOMPARE(answers.asked, 1);
+    QCOMPARE(answers.lastPrompt, table->text(textid::kSettingLineProblem)
+                                     .arg(13)
+                                     .arg(QStringLiteral("Squelch"),
+                                          table->text(textid::kNotValidInteger).arg(QString())));
 }
 
 void TestFirstStart::unreadableSettingsAreSetAsideWithANotice() {

@@ -10,6 +10,7 @@
 #include "radio/SimulatedRadio.h"
 #include "radio/SimulatedRadioPort.h"
 #include "storage/ConfigurationFile.h"
+#include "storage/WholeFile.h"
 #include "ui/ChannelEditing.h"
 #include "ui/ChannelPage.h"
 #include "ui/ImportReportDialog.h"
@@ -316,8 +317,9 @@ void TestUntouched::openedFileComesBackAfterEveryCommand() {
 
 void TestUntouched::readFromRadioSavesWhatTheCommandLineReads() {
     Session s;
-    QString error;
-    QVERIFY2(s.radio.loadImage(m_radioImage, &error), qPrintable(error));
+    QByteArray image;
+    QVERIFY(readWholeFile(m_radioImage, &image).ok());
+    QVERIFY(s.radio.setImage(image).ok());
     const LinkResult read = transfer(*s.window, "gs1");
     QVERIFY2(read.ok(), qPrintable(notice(s.window->document(), read)));
     const QByteArray expected = support::readAll(m_cliRead);
