@@ -32,6 +32,9 @@ AlignedStringGrid::AlignedStringGrid(QWidget* parent) : QAbstractScrollArea(pare
     viewport()->setMouseTracking(true);
     verticalScrollBar()->setTracking(m_redrawWhileScroll);
     horizontalScrollBar()->setTracking(m_redrawWhileScroll);
+    connect(&m_cols, &GridAxis::sizesChanged, this, [this] { axisSizesChanged(true); });
+    connect(&m_rows, &GridAxis::sizesChanged, this, [this] { axisSizesChanged(false); });
+    updateLineWidths();
     resizeLocalTexts();
     sizesChanged();
     m_focusConnection = connect(qApp, &QApplication::focusChanged, this,
@@ -55,10 +58,27 @@ void AlignedStringGrid::setModel(QAbstractTableModel* model) {
     if (m_model) {
         connect(m_model, &QAbstractItemModel::dataChanged, this,
                 &AlignedStringGrid::modelDataChanged);
-        for (auto signal :
-             {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-              &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
-            connect(m_model, signal, this, &AlignedStringGrid::modelShapeChanged);
+        // Sizes stay with their lines where the model inserts or removes some.
+        connect(m_model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) {
+                    m_rows.insert(first, last - first + 1);
+                    sizesChanged();
+                });
+        connect(m_model, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex&, int first, int last) {
+                    m_rows.remove(first, last - first + 1);
+                    sizesChanged();
+                });
+        connect(m_model, &QAbstractItemModel::columnsInserted, this,
+                [this](const QModelIndex&, int first, int last) {
+                    m_cols.insert(first, last - first + 1);
+                    sizesChanged();
+                });
+        connect(m_model, &QAbstractItemModel::columnsRemoved, this,
+                [this](const QModelIndex&, int first, int last) {
+                    m_cols.remove(first, last - first + 1);
+                    sizesChanged();
+                });
         connect(m_model, &QAbstractItemModel::modelReset, this,
                 &AlignedStringGrid::modelShapeChanged);
         connect(m_model, &QAbstractItemModel::layoutChanged, this,
@@ -111,12 +131,12 @@ void AlignedStringGrid::setRowCount(int count) {
 }
 
 void AlignedStringGrid::setFixedColumnCount(int count) {
-    m_fixedCols = qMax(0, count);
+    m_cols.setFixedCount(count);
     sizesChanged();
 }
 
 void AlignedStringGrid::setFixedRowCount(int count) {
-    m_fixedRows = qMax(0, count);
+    m_rows.setFixedCount(count);
     sizesChanged();
 }
 
@@ -166,26 +186,25 @@ void AlignedStringGrid::modelShapeChanged() {
 }
 
 // Keeps sizes, fixed counts, the current cell and the scroll position inside the grid.
+// Keeps sizes, fixed counts, the current cell and the scroll position inside the grid.
 void AlignedStringGrid::sizesChanged() {
     const int cols = columnCount();
     const int rows = rowCount();
-    const int oldCols = static_cast<int>(m_colWidths.size());
-    const int oldRows = static_cast<int>(m_rowHeights.size());
-    m_colWidths.resize(cols);
-    for (int c = oldCols; c < cols; ++c)
-        m_colWidths[c] = m_defaultColWidth;
-    m_rowHeights.resize(rows);
-    for (int r = oldRows; r < rows; ++r)
-        m_rowHeights[r] = m_defaultRowHeight;
-    m_fixedCols = qBound(0, m_fixedCols, qMax(0, cols - 1));
-    m_fixedRows = qBound(0, m_fixedRows, qMax(0, rows - 1));
-    m_curCol = qBound(m_fixedCols, m_curCol, cols - 1);
-    m_curRow = qBound(m_fixedRows, m_curRow, rows - 1);
-    m_anchorCol = qBound(m_fixedCols, m_anchorCol, cols - 1);
-    m_anchorRow = qBound(m_fixedRows, m_anchorRow, rows - 1);
-    if (oldCols != cols)
+    const bool colsChanged = m_cols.count() != cols;
+    const bool rowsChanged = m_rows.count() != rows;
+    {
+        const QSignalBlocker blockColumns(&m_cols);
+        const QSignalBlocker blockRows(&m_rows);
+        m_cols.setCount(cols);
+        m_rows.setCount(rows);
+    }
+    m_curCol = qBound(m_cols.fixedCount(), m_curCol, cols - 1);
+    m_curRow = qBound(m_rows.fixedCount(), m_curRow, rows - 1);
+    m_anchorCol = qBound(m_cols.fixedCount(), m_anchorCol, cols - 1);
+    m_anchorRow = qBound(m_rows.fixedCount(), m_anchorRow, rows - 1);
+    if (colsChanged)
         emit colWidthsChanged();
-    if (oldRows != rows)
+    if (rowsChanged)
         emit rowHeightsChanged();
     updateScrollBars();
     viewport()->update();
@@ -210,130 +229,73 @@ bool AlignedStringGrid::growColumns(int count) {
 // ---------------------------------------------------------------------------------------------
 // geometry
 
-void AlignedStringGrid::setDefaultColumnWidth(int width) {
-    m_defaultColWidth = qMax(0, width);
-    m_colWidths.fill(m_defaultColWidth);
+void AlignedStringGrid::axisSizesChanged(bool columns) {
     updateScrollBars();
     viewport()->update();
-    emit colWidthsChanged();
+    if (columns)
+        emit colWidthsChanged();
+    else
+        emit rowHeightsChanged();
+}
+
+void AlignedStringGrid::setDefaultColumnWidth(int width) {
+    m_cols.setDefaultSize(width);
 }
 
 void AlignedStringGrid::setDefaultRowHeight(int height) {
-    m_defaultRowHeight = qMax(0, height);
-    m_rowHeights.fill(m_defaultRowHeight);
-    updateScrollBars();
-    viewport()->update();
-    emit rowHeightsChanged();
-}
-
-int AlignedStringGrid::columnWidth(int col) const {
-    return col >= 0 && col < m_colWidths.size() ? m_colWidths.at(col) : m_defaultColWidth;
+    m_rows.setDefaultSize(height);
 }
 
 void AlignedStringGrid::setColumnWidth(int col, int width) {
-    if (col < 0 || col >= m_colWidths.size() || m_colWidths.at(col) == width)
-        return;
-    m_colWidths[col] = qMax(0, width);
-    updateScrollBars();
-    viewport()->update();
-    emit colWidthsChanged();
-}
-
-int AlignedStringGrid::rowHeight(int row) const {
-    return row >= 0 && row < m_rowHeights.size() ? m_rowHeights.at(row) : m_defaultRowHeight;
+    m_cols.setSize(col, width);
 }
 
 void AlignedStringGrid::setRowHeight(int row, int height) {
-    if (row < 0 || row >= m_rowHeights.size() || m_rowHeights.at(row) == height)
-        return;
-    m_rowHeights[row] = qMax(0, height);
-    updateScrollBars();
-    viewport()->update();
-    emit rowHeightsChanged();
+    m_rows.setSize(row, height);
 }
 
 void AlignedStringGrid::setGridLineWidth(int width) {
     m_lineWidth = qMax(0, width);
+    updateLineWidths();
     updateScrollBars();
     adjustLastColumn();
     viewport()->update();
 }
 
-int AlignedStringGrid::lineAfterColumn(int col) const {
-    const GridOption line = col < m_fixedCols ? GridOption::FixedVertLine : GridOption::VertLine;
-    return m_options.testFlag(line) ? m_lineWidth : 0;
-}
-
-int AlignedStringGrid::lineAfterRow(int row) const {
-    const GridOption line = row < m_fixedRows ? GridOption::FixedHorzLine : GridOption::HorzLine;
-    return m_options.testFlag(line) ? m_lineWidth : 0;
-}
-
-int AlignedStringGrid::fixedWidth() const {
-    int w = 0;
-    for (int c = 0; c < m_fixedCols; ++c)
-        w += columnWidth(c) + lineAfterColumn(c);
-    return w;
-}
-
-int AlignedStringGrid::fixedHeight() const {
-    int h = 0;
-    for (int r = 0; r < m_fixedRows; ++r)
-        h += rowHeight(r) + lineAfterRow(r);
-    return h;
-}
-
-// The largest top row that still shows the last row completely.
-int AlignedStringGrid::maxTopRow() const {
-    const int room = viewport()->height() - fixedHeight();
-    int used = 0;
-    for (int r = rowCount() - 1; r >= m_fixedRows; --r) {
-        used += rowHeight(r) + lineAfterRow(r);
-        if (used > room)
-            return qMin(r + 1, rowCount() - 1);
-    }
-    return m_fixedRows;
-}
-
-int AlignedStringGrid::maxLeftColumn() const {
-    const int room = viewport()->width() - fixedWidth();
-    int used = 0;
-    for (int c = columnCount() - 1; c >= m_fixedCols; --c) {
-        used += columnWidth(c) + lineAfterColumn(c);
-        if (used > room)
-            return qMin(c + 1, columnCount() - 1);
-    }
-    return m_fixedCols;
+void AlignedStringGrid::updateLineWidths() {
+    auto width = [this](GridOption line) { return m_options.testFlag(line) ? m_lineWidth : 0; };
+    m_cols.setLineWidths(width(GridOption::FixedVertLine), width(GridOption::VertLine));
+    m_rows.setLineWidths(width(GridOption::FixedHorzLine), width(GridOption::HorzLine));
 }
 
 void AlignedStringGrid::updateScrollBars() {
     QScrollBar* v = verticalScrollBar();
     QScrollBar* h = horizontalScrollBar();
-    const int maxTop = maxTopRow();
-    const int maxLeft = maxLeftColumn();
-    m_topRow = qBound(m_fixedRows, m_topRow, maxTop);
-    m_leftCol = qBound(m_fixedCols, m_leftCol, maxLeft);
+    const int height = viewport()->height();
+    const int width = viewport()->width();
+    m_rows.setFirst(m_rows.first(), height);
+    m_cols.setFirst(m_cols.first(), width);
     {
         const QSignalBlocker bv(v);
         const QSignalBlocker bh(h);
-        v->setRange(0, maxTop - m_fixedRows);
+        v->setRange(0, m_rows.maxFirst(height) - m_rows.fixedCount());
         v->setPageStep(qMax(1, visibleRowCount()));
-        v->setValue(m_topRow - m_fixedRows);
-        h->setRange(0, maxLeft - m_fixedCols);
+        v->setValue(m_rows.first() - m_rows.fixedCount());
+        h->setRange(0, m_cols.maxFirst(width) - m_cols.fixedCount());
         h->setPageStep(qMax(1, visibleColumnCount()));
-        h->setValue(m_leftCol - m_fixedCols);
+        h->setValue(m_cols.first() - m_cols.fixedCount());
     }
     if (m_editor)
         m_editor->placeOver(cellRect(m_editor->editCell().x(), m_editor->editCell().y()));
 }
 
 void AlignedStringGrid::scrollContentsBy(int, int) {
-    const int top = m_fixedRows + verticalScrollBar()->value();
-    const int left = m_fixedCols + horizontalScrollBar()->value();
-    if (top == m_topRow && left == m_leftCol)
+    const bool rowsMoved =
+        m_rows.setFirst(m_rows.fixedCount() + verticalScrollBar()->value(), viewport()->height());
+    const bool colsMoved =
+        m_cols.setFirst(m_cols.fixedCount() + horizontalScrollBar()->value(), viewport()->width());
+    if (!rowsMoved && !colsMoved)
         return;
-    m_topRow = top;
-    m_leftCol = left;
     viewport()->update();
     if (m_editor)
         m_editor->placeOver(cellRect(m_editor->editCell().x(), m_editor->editCell().y()));
@@ -341,92 +303,40 @@ void AlignedStringGrid::scrollContentsBy(int, int) {
 }
 
 void AlignedStringGrid::setTopRow(int row) {
-    row = qBound(m_fixedRows, row, maxTopRow());
-    if (row == m_topRow)
+    if (!m_rows.setFirst(row, viewport()->height()))
         return;
-    m_topRow = row;
     updateScrollBars();
     viewport()->update();
     emit topLeftChanged();
 }
 
 void AlignedStringGrid::setLeftColumn(int col) {
-    col = qBound(m_fixedCols, col, maxLeftColumn());
-    if (col == m_leftCol)
+    if (!m_cols.setFirst(col, viewport()->width()))
         return;
-    m_leftCol = col;
     updateScrollBars();
     viewport()->update();
     emit topLeftChanged();
 }
 
 int AlignedStringGrid::visibleRowCount() const {
-    const int room = viewport()->height() - fixedHeight();
-    int used = 0;
-    int n = 0;
-    for (int r = m_topRow; r < rowCount(); ++r) {
-        used += rowHeight(r) + lineAfterRow(r);
-        if (used > room + lineAfterRow(r))
-            break;
-        ++n;
-    }
-    return n;
+    return m_rows.visibleCount(viewport()->height());
 }
 
 int AlignedStringGrid::visibleColumnCount() const {
-    const int room = viewport()->width() - fixedWidth();
-    int used = 0;
-    int n = 0;
-    for (int c = m_leftCol; c < columnCount(); ++c) {
-        used += columnWidth(c) + lineAfterColumn(c);
-        if (used > room + lineAfterColumn(c))
-            break;
-        ++n;
-    }
-    return n;
+    return m_cols.visibleCount(viewport()->width());
 }
 
 QRect AlignedStringGrid::cellRect(int col, int row) const {
-    if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount())
-        return {};
-    if ((col >= m_fixedCols && col < m_leftCol) || (row >= m_fixedRows && row < m_topRow))
-        return {};
-    int x = 0;
-    for (int c = col < m_fixedCols ? 0 : m_leftCol; c < col; ++c)
-        x += columnWidth(c) + lineAfterColumn(c);
-    if (col >= m_fixedCols)
-        x += fixedWidth();
-    int y = 0;
-    for (int r = row < m_fixedRows ? 0 : m_topRow; r < row; ++r)
-        y += rowHeight(r) + lineAfterRow(r);
-    if (row >= m_fixedRows)
-        y += fixedHeight();
-    if (x >= viewport()->width() || y >= viewport()->height())
+    const int x = m_cols.position(col, viewport()->width());
+    const int y = m_rows.position(row, viewport()->height());
+    if (x < 0 || y < 0)
         return {};
     return QRect(x, y, columnWidth(col), rowHeight(row));
 }
 
 bool AlignedStringGrid::cellAt(const QPoint& pos, int* col, int* row) const {
-    auto find = [](int p, int fixed, int first, int count, auto size, auto line) {
-        int edge = 0;
-        for (int i = 0; i < count; ++i) {
-            if (i == fixed)
-                i = first;
-            if (i >= count)
-                break;
-            const int end = edge + size(i) + line(i);
-            if (p >= edge && p < end)
-                return i;
-            edge = end;
-        }
-        return -1;
-    };
-    const int c = find(
-        pos.x(), m_fixedCols, m_leftCol, columnCount(), [this](int i) { return columnWidth(i); },
-        [this](int i) { return lineAfterColumn(i); });
-    const int r = find(
-        pos.y(), m_fixedRows, m_topRow, rowCount(), [this](int i) { return rowHeight(i); },
-        [this](int i) { return lineAfterRow(i); });
+    const int c = m_cols.indexAt(pos.x());
+    const int r = m_rows.indexAt(pos.y());
     if (col)
         *col = c;
     if (row)
@@ -435,40 +345,10 @@ bool AlignedStringGrid::cellAt(const QPoint& pos, int* col, int* row) const {
 }
 
 void AlignedStringGrid::clampInView(int col, int row) {
-    if (row >= m_fixedRows && row < rowCount()) {
-        if (row < m_topRow) {
-            setTopRow(row);
-        } else {
-            const int room = viewport()->height() - fixedHeight();
-            int used = 0;
-            int top = row;
-            for (int r = row; r >= m_fixedRows; --r) {
-                used += rowHeight(r) + lineAfterRow(r);
-                if (used > room + lineAfterRow(r) && r != row)
-                    break;
-                top = r;
-            }
-            if (top > m_topRow)
-                setTopRow(top);
-        }
-    }
-    if (col >= m_fixedCols && col < columnCount()) {
-        if (col < m_leftCol) {
-            setLeftColumn(col);
-        } else {
-            const int room = viewport()->width() - fixedWidth();
-            int used = 0;
-            int left = col;
-            for (int c = col; c >= m_fixedCols; --c) {
-                used += columnWidth(c) + lineAfterColumn(c);
-                if (used > room + lineAfterColumn(c) && c != col)
-                    break;
-                left = c;
-            }
-            if (left > m_leftCol)
-                setLeftColumn(left);
-        }
-    }
+    if (row >= m_rows.fixedCount() && row < m_rows.count())
+        setTopRow(m_rows.firstShowing(row, viewport()->height()));
+    if (col >= m_cols.fixedCount() && col < m_cols.count())
+        setLeftColumn(m_cols.firstShowing(col, viewport()->width()));
 }
 
 void AlignedStringGrid::setAutoAdjustLastColumn(bool on) {
@@ -509,7 +389,7 @@ QRect AlignedStringGrid::selection() const {
     QRect r(QPoint(qMin(m_curCol, m_anchorCol), qMin(m_curRow, m_anchorRow)),
             QPoint(qMax(m_curCol, m_anchorCol), qMax(m_curRow, m_anchorRow)));
     if (m_options.testFlag(GridOption::RowSelect)) {
-        r.setLeft(m_fixedCols);
+        r.setLeft(m_cols.fixedCount());
         r.setRight(columnCount() - 1);
     }
     return r;
@@ -543,7 +423,8 @@ void AlignedStringGrid::focusCell(int col, int row, bool moveAnchorToo) {
 }
 
 bool AlignedStringGrid::moveCurrent(int col, int row, bool moveAnchorToo) {
-    if (col < m_fixedCols || row < m_fixedRows || col >= columnCount() || row >= rowCount())
+    if (col < m_cols.fixedCount() || row < m_rows.fixedCount() || col >= columnCount() ||
+        row >= rowCount())
         return false;
     bool allow = true;
     emit selectCell(col, row, &allow);
@@ -570,8 +451,8 @@ bool AlignedStringGrid::moveCurrent(int col, int row, bool moveAnchorToo) {
 }
 
 void AlignedStringGrid::moveAnchor(int col, int row) {
-    col = qBound(m_fixedCols, col, columnCount() - 1);
-    row = qBound(m_fixedRows, row, rowCount() - 1);
+    col = qBound(m_cols.fixedCount(), col, columnCount() - 1);
+    row = qBound(m_rows.fixedCount(), row, rowCount() - 1);
     if (!m_options.testFlag(GridOption::RangeSelect) || m_options.testFlag(GridOption::Editing)) {
         moveCurrent(col, row, true);
         return;
@@ -594,6 +475,7 @@ void AlignedStringGrid::setOptions(GridOptions options) {
     m_options = options;
     if (!m_options.testFlag(GridOption::Editing))
         hideEditor();
+    updateLineWidths();
     updateScrollBars();
     viewport()->update();
 }
@@ -892,28 +774,9 @@ void AlignedStringGrid::paintEvent(QPaintEvent* event) {
     const int height = viewport()->height();
     const QColor fixedLine = pal.color(QPalette::Shadow);
 
-    struct Span {
-        int index, start, size, line;
-    };
-    auto spans = [](int fixed, int first, int count, int limit, auto size, auto line) {
-        QVector<Span> out;
-        int edge = 0;
-        for (int i = 0; i < count && edge < limit; ++i) {
-            if (i == fixed)
-                i = first;
-            if (i >= count)
-                break;
-            out.append({i, edge, size(i), line(i)});
-            edge += size(i) + line(i);
-        }
-        return out;
-    };
-    const QVector<Span> cols = spans(
-        m_fixedCols, m_leftCol, columnCount(), width, [this](int i) { return columnWidth(i); },
-        [this](int i) { return lineAfterColumn(i); });
-    const QVector<Span> rows = spans(
-        m_fixedRows, m_topRow, rowCount(), height, [this](int i) { return rowHeight(i); },
-        [this](int i) { return lineAfterRow(i); });
+    using Span = GridAxis::Span;
+    const QVector<Span> cols = m_cols.spans(width);
+    const QVector<Span> rows = m_rows.spans(height);
 
     const QRect sel = selection();
     const bool focused = hasFocus() || (m_editor && m_editor->isAncestorOf(focusWidget()));
@@ -949,16 +812,16 @@ void AlignedStringGrid::paintEvent(QPaintEvent* event) {
             }
             if (c.line > 0)
                 painter.fillRect(QRect(rect.right() + 1, r.start, c.line, r.size + r.line),
-                                 c.index < m_fixedCols || fixed ? fixedLine : kLineColor);
+                                 c.index < m_cols.fixedCount() || fixed ? fixedLine : kLineColor);
             if (r.line > 0)
                 painter.fillRect(QRect(c.start, rect.bottom() + 1, c.size, r.line),
-                                 r.index < m_fixedRows || fixed ? fixedLine : kLineColor);
+                                 r.index < m_rows.fixedCount() || fixed ? fixedLine : kLineColor);
         }
     }
     // Space beyond the last column and row shows the grid's colour.
     const QColor empty = gridcolor::toQColor(m_color, pal);
-    const int right = cols.isEmpty() ? 0 : cols.last().start + cols.last().size + cols.last().line;
-    const int bottom = rows.isEmpty() ? 0 : rows.last().start + rows.last().size + rows.last().line;
+    const int right = cols.isEmpty() ? 0 : cols.last().end();
+    const int bottom = rows.isEmpty() ? 0 : rows.last().end();
     if (right < width)
         painter.fillRect(QRect(right, 0, width - right, height), empty);
     if (bottom < height)
@@ -978,8 +841,8 @@ void AlignedStringGrid::mousePressEvent(QMouseEvent* event) {
     int row = -1;
     if (!cellAt(pos, &col, &row))
         return;
-    const bool fixedCol = col < m_fixedCols;
-    const bool fixedRow = row < m_fixedRows;
+    const bool fixedCol = col < m_cols.fixedCount();
+    const bool fixedRow = row < m_rows.fixedCount();
     if (fixedCol && !fixedRow)
         emit fixedRowClicked(row);
     else if (fixedRow && !fixedCol)
@@ -1048,8 +911,8 @@ void AlignedStringGrid::mouseMoveEvent(QMouseEvent* event) {
         QToolTip::hideText();
         m_hintCol = m_hintRow = -1;
     }
-    if (m_selecting && (event->buttons() & Qt::LeftButton) && col >= m_fixedCols &&
-        row >= m_fixedRows && m_options.testFlag(GridOption::RangeSelect) &&
+    if (m_selecting && (event->buttons() & Qt::LeftButton) && col >= m_cols.fixedCount() &&
+        row >= m_rows.fixedCount() && m_options.testFlag(GridOption::RangeSelect) &&
         !m_options.testFlag(GridOption::Editing))
         moveAnchor(col, row);
 }
@@ -1068,9 +931,9 @@ void AlignedStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     int row = -1;
     cellAt(event->position().toPoint(), &col, &row);
     if (col >= 0 && row >= 0) {
-        if (col < m_fixedCols && row >= m_fixedRows)
+        if (col < m_cols.fixedCount() && row >= m_rows.fixedCount())
             emit fixedRowClicked(row);
-        else if (row < m_fixedRows && col >= m_fixedCols)
+        else if (row < m_rows.fixedCount() && col >= m_cols.fixedCount())
             emit fixedColClicked(col);
     }
     emit doubleClicked();
@@ -1095,7 +958,7 @@ void AlignedStringGrid::wheelEvent(QWheelEvent* event) {
             continue;
         if (down && m_curRow < rowCount() - 1)
             setCurrentRow(m_curRow + 1);
-        else if (!down && m_curRow > m_fixedRows)
+        else if (!down && m_curRow > m_rows.fixedCount())
             setCurrentRow(m_curRow - 1);
     }
     event->accept();
@@ -1144,9 +1007,9 @@ bool AlignedStringGrid::handleNavigationKey(int key, Qt::KeyboardModifiers modif
         break;
     case Qt::Key_Home:
         if (ctrl)
-            row = m_fixedRows;
+            row = m_rows.fixedCount();
         else
-            col = m_fixedCols;
+            col = m_cols.fixedCount();
         break;
     case Qt::Key_End:
         if (ctrl)
@@ -1157,8 +1020,8 @@ bool AlignedStringGrid::handleNavigationKey(int key, Qt::KeyboardModifiers modif
     default:
         return false;
     }
-    col = qBound(m_fixedCols, col, columnCount() - 1);
-    row = qBound(m_fixedRows, row, rowCount() - 1);
+    col = qBound(m_cols.fixedCount(), col, columnCount() - 1);
+    row = qBound(m_rows.fixedCount(), row, rowCount() - 1);
     if (col == m_curCol && row == m_curRow)
         return true;
     if (modifiers.testFlag(Qt::ShiftModifier) && m_options.testFlag(GridOption::RangeSelect) &&
@@ -1346,7 +1209,7 @@ void AlignedStringGrid::paste() {
 // structural operations
 
 bool AlignedStringGrid::insertColumn(int index) {
-    index = qBound(m_fixedCols, index, columnCount());
+    index = qBound(m_cols.fixedCount(), index, columnCount());
     if (m_maxCols >= 0 && columnCount() >= m_maxCols)
         return false;
     const bool reopen = isEditing() && m_editor->editCell().x() >= index;
@@ -1359,6 +1222,7 @@ bool AlignedStringGrid::insertColumn(int index) {
         for (auto& row : m_texts)
             row.insert(row.begin() + index, QString());
         ++m_localCols;
+        m_cols.insert(index);
         sizesChanged();
     }
     m_tables.insertColumn(index);
@@ -1373,7 +1237,7 @@ bool AlignedStringGrid::insertColumn(int index) {
 }
 
 bool AlignedStringGrid::insertRow(int index) {
-    index = qBound(m_fixedRows, index, rowCount());
+    index = qBound(m_rows.fixedCount(), index, rowCount());
     if (m_maxRows >= 0 && rowCount() >= m_maxRows)
         return false;
     const bool reopen = isEditing() && m_editor->editCell().y() >= index;
@@ -1386,6 +1250,7 @@ bool AlignedStringGrid::insertRow(int index) {
         m_texts.insert(m_texts.begin() + index,
                        std::vector<QString>(static_cast<size_t>(m_localCols)));
         ++m_localRows;
+        m_rows.insert(index);
         sizesChanged();
     }
     m_tables.insertRow(index);
@@ -1407,6 +1272,7 @@ void AlignedStringGrid::exchangeRows(int a, int b) {
     if (reopen)
         closeEditor();
     m_tables.exchangeRows(a, b);
+    m_rows.exchange(a, b);
     for (int c = 0; c < columnCount(); ++c) {
         const QString first = text(c, a);
         setText(c, a, text(c, b));
@@ -1429,6 +1295,7 @@ void AlignedStringGrid::exchangeColumns(int a, int b) {
     if (reopen)
         closeEditor();
     m_tables.exchangeColumns(a, b);
+    m_cols.exchange(a, b);
     for (int r = 0; r < rowCount(); ++r) {
         const QString first = text(a, r);
         setText(a, r, text(b, r));
@@ -1457,7 +1324,7 @@ void AlignedStringGrid::moveRow(int from, int to) {
             setText(c, r, text(c, r + step));
         setText(c, to, moving);
     }
-    m_rowHeights.move(from, to);
+    m_rows.move(from, to);
     if (m_curRow == from)
         m_curRow = to;
     if (follows)
@@ -1480,14 +1347,13 @@ void AlignedStringGrid::moveColumn(int from, int to) {
             setText(c, r, text(c + step, r));
         setText(to, r, moving);
     }
-    m_colWidths.move(from, to);
+    m_cols.move(from, to);
     if (m_curCol == from)
         m_curCol = to;
     if (follows)
         showEditor();
     updateScrollBars();
     repaintAll();
-    emit colWidthsChanged();
 }
 
 namespace {

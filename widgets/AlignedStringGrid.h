@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/GridAxis.h"
 #include "widgets/GridPropertyTables.h"
 #include "widgets/GridTypes.h"
 
@@ -56,8 +57,8 @@ public:
     // that refuses leaves the count unchanged.
     void setColumnCount(int count);
     void setRowCount(int count);
-    int fixedColumnCount() const { return m_fixedCols; }
-    int fixedRowCount() const { return m_fixedRows; }
+    int fixedColumnCount() const { return m_cols.fixedCount(); }
+    int fixedRowCount() const { return m_rows.fixedCount(); }
     void setFixedColumnCount(int count);
     void setFixedRowCount(int count);
 
@@ -72,23 +73,27 @@ public:
     int maximumColumnCount() const { return m_maxCols; }
 
     // --- geometry ---------------------------------------------------------------------
-    int defaultColumnWidth() const { return m_defaultColWidth; }
+    int defaultColumnWidth() const { return m_cols.defaultSize(); }
     void setDefaultColumnWidth(int width); // resets every column width
-    int defaultRowHeight() const { return m_defaultRowHeight; }
+    int defaultRowHeight() const { return m_rows.defaultSize(); }
     void setDefaultRowHeight(int height); // resets every row height
-    int columnWidth(int col) const;
+    int columnWidth(int col) const { return m_cols.size(col); }
     void setColumnWidth(int col, int width);
-    int rowHeight(int row) const;
+    int rowHeight(int row) const { return m_rows.size(row); }
     void setRowHeight(int row, int height);
     int gridLineWidth() const { return m_lineWidth; }
     void setGridLineWidth(int width);
 
-    int topRow() const { return m_topRow; }
+    int topRow() const { return m_rows.first(); }
     void setTopRow(int row);
-    int leftColumn() const { return m_leftCol; }
+    int leftColumn() const { return m_cols.first(); }
     void setLeftColumn(int col);
     int visibleRowCount() const;    // non-fixed rows fully visible from topRow()
     int visibleColumnCount() const; // non-fixed columns fully visible from leftColumn()
+
+    // The two directions of the grid, for reading; the grid changes them.
+    const GridAxis& columns() const { return m_cols; }
+    const GridAxis& rows() const { return m_rows; }
 
     // The rectangle of a cell in viewport coordinates; empty when it is scrolled out of view.
     QRect cellRect(int col, int row) const;
@@ -166,7 +171,7 @@ public:
 
     // Effective values of a cell: the cell's record, then the column (fixed column for a fixed
     // cell), then the row (fixed row), then the grid.
-    bool isFixed(int col, int row) const { return col < m_fixedCols || row < m_fixedRows; }
+    bool isFixed(int col, int row) const { return m_cols.isFixed(col) || m_rows.isFixed(row); }
     CellAlign effectiveAlignment(int col, int row) const;
     WordWrap effectiveWordWrap(int col, int row) const;
     bool effectiveEditable(int col, int row) const;
@@ -311,12 +316,8 @@ private:
     void sizesChanged();
 
     // geometry
-    int lineAfterColumn(int col) const;
-    int lineAfterRow(int row) const;
-    int fixedWidth() const;
-    int fixedHeight() const;
-    int maxTopRow() const;
-    int maxLeftColumn() const;
+    void axisSizesChanged(bool columns);
+    void updateLineWidths();
     void updateScrollBars();
     void clampInView(int col, int row);
     void adjustLastColumn();
@@ -361,18 +362,12 @@ private:
     std::vector<std::vector<QString>> m_texts; // [row][col], without a model
     int m_localCols = 5;
     int m_localRows = 5;
-    int m_fixedCols = 1;
-    int m_fixedRows = 1;
     int m_maxRows = -1;
     int m_maxCols = -1;
 
-    int m_defaultColWidth = 64;
-    int m_defaultRowHeight = 24;
-    QVector<int> m_colWidths;
-    QVector<int> m_rowHeights;
+    GridAxis m_cols{5, 1, 64};
+    GridAxis m_rows{5, 1, 24};
     int m_lineWidth = 1;
-    int m_topRow = 1;
-    int m_leftCol = 1;
 
     int m_curCol = 1;
     int m_curRow = 1;

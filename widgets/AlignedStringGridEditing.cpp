@@ -210,8 +210,8 @@ void AlignedStringGrid::tabNavigate(bool backwards) {
 QPoint AlignedStringGrid::stepCell(QPoint from, NextCell d, LastCell e, bool* grew) {
     if (grew)
         *grew = false;
-    const int firstCol = m_fixedCols;
-    const int firstRow = m_fixedRows;
+    const int firstCol = m_cols.fixedCount();
+    const int firstRow = m_rows.fixedCount();
     const int lastCol = columnCount() - 1;
     const int lastRow = rowCount() - 1;
     int c = from.x();

@@ -566,10 +566,10 @@ QString AlignedStringGrid::saveDescription() const {
     auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     line("ColCount", number(columnCount()));
     line("RowCount", number(rowCount()));
-    line("FixedCols", number(m_fixedCols));
-    line("FixedRows", number(m_fixedRows));
-    line("DefaultColWidth", number(m_defaultColWidth));
-    line("DefaultRowHeight", number(m_defaultRowHeight));
+    line("FixedCols", number(m_cols.fixedCount()));
+    line("FixedRows", number(m_rows.fixedCount()));
+    line("DefaultColWidth", number(m_cols.defaultSize()));
+    line("DefaultRowHeight", number(m_rows.defaultSize()));
     auto sizes = [](const QVector<int>& list, int standard) {
         QStringList items;
         bool differs = false;
@@ -580,9 +580,9 @@ QString AlignedStringGrid::saveDescription() const {
         return differs ? QLatin1Char('(') + items.join(QLatin1Char(' ')) + QLatin1Char(')')
                        : QString();
     };
-    if (const QString widths = sizes(m_colWidths, m_defaultColWidth); !widths.isEmpty())
+    if (const QString widths = sizes(m_cols.sizes(), m_cols.defaultSize()); !widths.isEmpty())
         line("ColWidths", widths);
-    if (const QString heights = sizes(m_rowHeights, m_defaultRowHeight); !heights.isEmpty())
+    if (const QString heights = sizes(m_rows.sizes(), m_rows.defaultSize()); !heights.isEmpty())
         line("RowHeights", heights);
     QStringList options;
     for (auto it = optionNames().constBegin(); it != optionNames().constEnd(); ++it)
