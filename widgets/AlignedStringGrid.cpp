@@ -35,7 +35,7 @@ AlignedStringGrid::AlignedStringGrid(QWidget* parent) : QAbstractScrollArea(pare
     connect(&m_cols, &GridAxis::sizesChanged, this, [this] { axisSizesChanged(true); });
     connect(&m_rows, &GridAxis::sizesChanged, this, [this] { axisSizesChanged(false); });
     updateLineWidths();
-    resizeLocalTexts();
+    connectStore(&m_localTexts);
     sizesChanged();
     m_focusConnection = connect(qApp, &QApplication::focusChanged, this,
                                 &AlignedStringGrid::applicationFocusChanged);
@@ -50,84 +50,57 @@ AlignedStringGrid::~AlignedStringGrid() {
 // texts and size
 
 void AlignedStringGrid::setModel(QAbstractTableModel* model) {
-    if (m_model == model)
+    if (this->model() == model)
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
-    if (m_model) {
-        connect(m_model, &QAbstractItemModel::dataChanged, this,
-                &AlignedStringGrid::modelDataChanged);
-        // Sizes stay with their lines where the model inserts or removes some.
-        connect(m_model, &QAbstractItemModel::rowsInserted, this,
-                [this](const QModelIndex&, int first, int last) {
-                    m_rows.insert(first, last - first + 1);
-                    sizesChanged();
-                });
-        connect(m_model, &QAbstractItemModel::rowsRemoved, this,
-                [this](const QModelIndex&, int first, int last) {
-                    m_rows.remove(first, last - first + 1);
-                    sizesChanged();
-                });
-        connect(m_model, &QAbstractItemModel::columnsInserted, this,
-                [this](const QModelIndex&, int first, int last) {
-                    m_cols.insert(first, last - first + 1);
-                    sizesChanged();
-                });
-        connect(m_model, &QAbstractItemModel::columnsRemoved, this,
-                [this](const QModelIndex&, int first, int last) {
-                    m_cols.remove(first, last - first + 1);
-                    sizesChanged();
-                });
-        connect(m_model, &QAbstractItemModel::modelReset, this,
-                &AlignedStringGrid::modelShapeChanged);
-        connect(m_model, &QAbstractItemModel::layoutChanged, this,
-                &AlignedStringGrid::modelShapeChanged);
-        connect(m_model, &QObject::destroyed, this, &AlignedStringGrid::modelShapeChanged);
+    m_modelTexts.reset();
+    m_store = &m_localTexts;
+    if (model) {
+        m_modelTexts = std::make_unique<ModelTextStore>(model);
+        m_store = m_modelTexts.get();
+        connectStore(m_store);
     }
-    modelShapeChanged();
+    storeReshaped();
+}
+
+QAbstractTableModel* AlignedStringGrid::model() const {
+    return m_modelTexts ? m_modelTexts->model() : nullptr;
+}
+
+void AlignedStringGrid::connectStore(GridTextStore* store) {
+    connect(store, &GridTextStore::textsChanged, this, &AlignedStringGrid::storeTextsChanged);
+    connect(store, &GridTextStore::inserted, this,
+            [this](Qt::Orientation lines, int first, int count) {
+                axis(lines).insert(first, count);
+                sizesChanged();
+            });
+    connect(store, &GridTextStore::removed, this,
+            [this](Qt::Orientation lines, int first, int count) {
+                axis(lines).remove(first, count);
+                sizesChanged();
+            });
+    connect(store, &GridTextStore::reshaped, this, &AlignedStringGrid::storeReshaped);
+}
+
+void AlignedStringGrid::storeReshaped() {
+    if (m_store != &m_localTexts && !model()) // the model is gone: the grid's own texts again
+        m_store = &m_localTexts;
+    sizesChanged();
 }
 
 int AlignedStringGrid::columnCount() const {
-    return m_model ? m_model->columnCount() : m_localCols;
+    return m_store->count(Qt::Horizontal);
 }
 
 int AlignedStringGrid::rowCount() const {
-    return m_model ? m_model->rowCount() : m_localRows;
+    return m_store->count(Qt::Vertical);
 }
 
 void AlignedStringGrid::setColumnCount(int count) {
-    count = qMax(count, 1);
-    const int now = columnCount();
-    if (count == now)
-        return;
-    if (m_model) {
-        if (count > now)
-            m_model->insertColumns(now, count - now);
-        else
-            m_model->removeColumns(count, now - count);
-        return; // the model's signals resize the grid
-    }
-    m_localCols = count;
-    resizeLocalTexts();
-    sizesChanged();
+    m_store->setCount(Qt::Horizontal, qMax(count, 1));
 }
 
 void AlignedStringGrid::setRowCount(int count) {
-    count = qMax(count, 1);
-    const int now = rowCount();
-    if (count == now)
-        return;
-    if (m_model) {
-        if (count > now)
-            m_model->insertRows(now, count - now);
-        else
-            m_model->removeRows(count, now - count);
-        return;
-    }
-    m_localRows = count;
-    resizeLocalTexts();
-    sizesChanged();
+    m_store->setCount(Qt::Vertical, qMax(count, 1));
 }
 
 void AlignedStringGrid::setFixedColumnCount(int count) {
@@ -140,52 +113,30 @@ void AlignedStringGrid::setFixedRowCount(int count) {
     sizesChanged();
 }
 
-void AlignedStringGrid::resizeLocalTexts() {
-    m_texts.resize(static_cast<size_t>(m_localRows));
-    for (auto& row : m_texts)
-        row.resize(static_cast<size_t>(m_localCols));
-}
-
 QString AlignedStringGrid::text(int col, int row) const {
     if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount())
         return {};
-    if (m_model)
-        return m_model->data(m_model->index(row, col), Qt::DisplayRole).toString();
-    return m_texts[static_cast<size_t>(row)][static_cast<size_t>(col)];
+    return m_store->text(col, row);
 }
 
 void AlignedStringGrid::setText(int col, int row, const QString& text) {
     if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount())
         return;
-    if (m_model) {
-        m_model->setData(m_model->index(row, col), text, Qt::EditRole);
-        return; // dataChanged repaints
-    }
-    QString& cell = m_texts[static_cast<size_t>(row)][static_cast<size_t>(col)];
-    if (cell == text)
-        return;
-    cell = text;
-    invalidateCell(col, row);
-    if (m_editor && !m_editorWriting && m_editor->editCell() == QPoint(col, row))
-        m_editor->reloadText(text);
+    m_store->setText(col, row, text);
 }
 
-void AlignedStringGrid::modelDataChanged(const QModelIndex& topLeft,
-                                         const QModelIndex& bottomRight) {
-    viewport()->update();
+void AlignedStringGrid::storeTextsChanged(int left, int top, int right, int bottom) {
+    if (left == right && top == bottom)
+        invalidateCell(left, top);
+    else
+        viewport()->update();
     if (!m_editor || m_editorWriting)
         return;
     const QPoint at = m_editor->editCell();
-    if (at.x() >= topLeft.column() && at.x() <= bottomRight.column() && at.y() >= topLeft.row() &&
-        at.y() <= bottomRight.row())
+    if (at.x() >= left && at.x() <= right && at.y() >= top && at.y() <= bottom)
         m_editor->reloadText(text(at.x(), at.y()));
 }
 
-void AlignedStringGrid::modelShapeChanged() {
-    sizesChanged();
-}
-
-// Keeps sizes, fixed counts, the current cell and the scroll position inside the grid.
 // Keeps sizes, fixed counts, the current cell and the scroll position inside the grid.
 void AlignedStringGrid::sizesChanged() {
     const int cols = columnCount();
@@ -1215,16 +1166,8 @@ bool AlignedStringGrid::insertColumn(int index) {
     const bool reopen = isEditing() && m_editor->editCell().x() >= index;
     if (reopen)
         closeEditor();
-    if (m_model) {
-        if (!m_model->insertColumns(index, 1))
-            return false;
-    } else {
-        for (auto& row : m_texts)
-            row.insert(row.begin() + index, QString());
-        ++m_localCols;
-        m_cols.insert(index);
-        sizesChanged();
-    }
+    if (!m_store->insert(Qt::Horizontal, index))
+        return false;
     m_tables.insertColumn(index);
     if (m_curCol >= index && m_curCol + 1 < columnCount())
         ++m_curCol;
@@ -1243,16 +1186,8 @@ bool AlignedStringGrid::insertRow(int index) {
     const bool reopen = isEditing() && m_editor->editCell().y() >= index;
     if (reopen)
         closeEditor();
-    if (m_model) {
-        if (!m_model->insertRows(index, 1))
-            return false;
-    } else {
-        m_texts.insert(m_texts.begin() + index,
-                       std::vector<QString>(static_cast<size_t>(m_localCols)));
-        ++m_localRows;
-        m_rows.insert(index);
-        sizesChanged();
-    }
+    if (!m_store->insert(Qt::Vertical, index))
+        return false;
     m_tables.insertRow(index);
     if (m_curRow >= index && m_curRow + 1 < rowCount())
         ++m_curRow;

@@ -3,6 +3,8 @@
 #include "widgets/GridAxis.h"
 #include "widgets/GridPropertyTables.h"
 #include "widgets/GridTypes.h"
+#include "widgets/LocalTextStore.h"
+#include "widgets/ModelTextStore.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractTableModel>
@@ -11,6 +13,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QHelpEvent;
@@ -49,7 +52,7 @@ public:
 
     // --- texts and size ---------------------------------------------------------------
     void setModel(QAbstractTableModel* model); // nullptr: the grid's own texts again
-    QAbstractTableModel* model() const { return m_model; }
+    QAbstractTableModel* model() const;
 
     int columnCount() const;
     int rowCount() const;
@@ -308,9 +311,10 @@ private:
     friend class GridInplaceEdit;
 
     // texts
-    void modelDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
-    void modelShapeChanged();
-    void resizeLocalTexts();
+    void connectStore(GridTextStore* store);
+    void storeTextsChanged(int left, int top, int right, int bottom);
+    void storeReshaped();
+    GridAxis& axis(Qt::Orientation lines) { return lines == Qt::Horizontal ? m_cols : m_rows; }
     bool growRows(int count);
     bool growColumns(int count);
     void sizesChanged();
@@ -358,10 +362,9 @@ private:
     // hints
     bool handleToolTip(QHelpEvent* event);
 
-    QPointer<QAbstractTableModel> m_model;
-    std::vector<std::vector<QString>> m_texts; // [row][col], without a model
-    int m_localCols = 5;
-    int m_localRows = 5;
+    LocalTextStore m_localTexts;
+    std::unique_ptr<ModelTextStore> m_modelTexts;
+    GridTextStore* m_store = &m_localTexts; // the model's texts while there is one
     int m_maxRows = -1;
     int m_maxCols = -1;
 
