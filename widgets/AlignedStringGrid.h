@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/GridAxis.h"
+#include "widgets/GridInput.h"
 #include "widgets/GridPropertyTables.h"
 #include "widgets/GridTypes.h"
 #include "widgets/LocalTextStore.h"
@@ -308,7 +309,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    friend class GridInplaceEdit;
+    // Input acts on the current cell and the selection as the grid's own code does.
+    friend class GridInput;
 
     // texts
     void connectStore(GridTextStore* store);
@@ -331,9 +333,6 @@ private:
     bool moveCurrent(int col, int row, bool moveAnchor);
     void moveAnchor(int col, int row);
     void invalidateCell(int col, int row);
-    bool handleNavigationKey(int key, Qt::KeyboardModifiers modifiers);
-    bool handleClipboardKey(int key, Qt::KeyboardModifiers modifiers);
-    void emitKeyPress(QKeyEvent* event);
 
     // properties
     // The record at a valid place, created if needed (nullptr for negative indexes).
@@ -344,6 +343,7 @@ private:
 
     // editing
     bool canEditCurrent() const;
+    void createEditor();
     void openEditor(bool queueLeave);
     void loadEditor();
     void closeEditor();
@@ -354,13 +354,9 @@ private:
     void editorTextEdited(const QString& text);
     void editorConfirmed();
     void editorCancelled();
-    void editorTabbed(bool backwards);
     void tabNavigate(bool backwards);
     void applicationFocusChanged(QWidget* old, QWidget* now);
     void restoreEditor();
-
-    // hints
-    bool handleToolTip(QHelpEvent* event);
 
     LocalTextStore m_localTexts;
     std::unique_ptr<ModelTextStore> m_modelTexts;
@@ -376,7 +372,6 @@ private:
     int m_curRow = 1;
     int m_anchorCol = 1;
     int m_anchorRow = 1;
-    bool m_selecting = false;
     QVector<bool> m_tabStops;
     GridOptions m_options;
 
@@ -398,8 +393,6 @@ private:
     GridPropertyTables m_tables;
     bool m_hintsStored = false; // hints and cells were read from a description
     bool m_cellsStored = false;
-    int m_hintCol = -1;
-    int m_hintRow = -1;
 
     CompareHandler m_compareCol;
     PasteHandler m_pasteHandler;
@@ -421,11 +414,7 @@ private:
     bool m_leaving = false;
     QMetaObject::Connection m_focusConnection;
     bool m_editorWriting = false; // the editor is writing its text into the cell
-    int m_wheelRemainder = 0;
-    bool m_sizing = false;
-    bool m_sizingColumns = false;
-    int m_sizingIndex = -1;
-    int m_sizingOrigin = 0;
+    GridInput m_input{*this};
 };
 
 } // namespace rq
