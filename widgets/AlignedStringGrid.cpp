@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -150,20 +151,13 @@ void AlignedStringGrid::sizesChanged() {
     viewport()->update();
 }
 
-bool AlignedStringGrid::growRows(int count) {
-    const int now = rowCount();
-    if (m_maxRows >= 0 && now + count > m_maxRows)
+bool AlignedStringGrid::growLines(Qt::Orientation lines, int count) {
+    const int now = m_store->count(lines);
+    const int maximum = maximumCount(lines);
+    if (maximum >= 0 && now + count > maximum)
         return false;
-    setRowCount(now + count);
-    return rowCount() == now + count;
-}
-
-bool AlignedStringGrid::growColumns(int count) {
-    const int now = columnCount();
-    if (m_maxCols >= 0 && now + count > m_maxCols)
-        return false;
-    setColumnCount(now + count);
-    return columnCount() == now + count;
+    m_store->setCount(lines, now + count);
+    return m_store->count(lines) == now + count;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -537,7 +531,10 @@ void AlignedStringGrid::wheelEvent(QWheelEvent* event) {
 }
 
 bool AlignedStringGrid::event(QEvent* event) {
-    return m_input.tabKey(event) || QAbstractScrollArea::event(event);
+    if (!m_input.takesTabKey(event))
+        return QAbstractScrollArea::event(event);
+    keyPressEvent(static_cast<QKeyEvent*>(event));
+    return true;
 }
 
 void AlignedStringGrid::keyPressEvent(QKeyEvent* event) {

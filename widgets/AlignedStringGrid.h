@@ -317,9 +317,23 @@ private:
     void storeTextsChanged(int left, int top, int right, int bottom);
     void storeReshaped();
     GridAxis& axis(Qt::Orientation lines) { return lines == Qt::Horizontal ? m_cols : m_rows; }
-    bool growRows(int count);
-    bool growColumns(int count);
+    int& current(Qt::Orientation lines) { return lines == Qt::Horizontal ? m_curCol : m_curRow; }
+    int& anchor(Qt::Orientation lines) {
+        return lines == Qt::Horizontal ? m_anchorCol : m_anchorRow;
+    }
+    // Adds lines at the end within the maximum; false when they could not all be added.
+    bool growLines(Qt::Orientation lines, int count);
+    int maximumCount(Qt::Orientation lines) const {
+        return lines == Qt::Horizontal ? m_maxCols : m_maxRows;
+    }
     void sizesChanged();
+
+    // structure, the same for columns (Qt::Horizontal) and rows
+    QString lineText(Qt::Orientation lines, int line, int at) const;
+    void setLineText(Qt::Orientation lines, int line, int at, const QString& text);
+    bool insertLine(Qt::Orientation lines, int index);
+    void exchangeLines(Qt::Orientation lines, int a, int b);
+    void moveLine(Qt::Orientation lines, int from, int to);
 
     // geometry
     void axisSizesChanged(bool columns);

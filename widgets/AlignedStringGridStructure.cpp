@@ -43,7 +43,7 @@ void AlignedStringGrid::pasteText(const QString& clip, int left, int top, int ri
         const int row = top + k;
         if (bottom >= top && row > bottom)
             break;
-        if (row >= rowCount() && !growRows(row - rowCount() + 1))
+        if (row >= rowCount() && !growLines(Qt::Vertical, row - rowCount() + 1))
             break;
         QStringList fields = lines.at(k).split(QLatin1Char('\t'));
         if (fields.size() > 1 && fields.last().isEmpty())
@@ -52,7 +52,7 @@ void AlignedStringGrid::pasteText(const QString& clip, int left, int top, int ri
             const int col = left + j;
             if (right >= left && col > right)
                 break;
-            if (col >= columnCount() && !growColumns(col - columnCount() + 1))
+            if (col >= columnCount() && !growLines(Qt::Horizontal, col - columnCount() + 1))
                 break;
             setText(col, row, fields.at(j));
         }
@@ -88,136 +88,116 @@ void AlignedStringGrid::paste() {
 // ---------------------------------------------------------------------------------------------
 // structural operations
 
-bool AlignedStringGrid::insertColumn(int index) {
-    index = qBound(m_cols.fixedCount(), index, columnCount());
-    if (m_maxCols >= 0 && columnCount() >= m_maxCols)
+namespace {
+// Where a cell lies along lines of the given direction (columns: Qt::Horizontal).
+int along(Qt::Orientation lines, const QPoint& cell) {
+    return lines == Qt::Horizontal ? cell.x() : cell.y();
+}
+
+Qt::Orientation across(Qt::Orientation lines) {
+    return lines == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
+}
+} // namespace
+
+QString AlignedStringGrid::lineText(Qt::Orientation lines, int line, int at) const {
+    return lines == Qt::Horizontal ? text(line, at) : text(at, line);
+}
+
+void AlignedStringGrid::setLineText(Qt::Orientation lines, int line, int at, const QString& t) {
+    lines == Qt::Horizontal ? setText(line, at, t) : setText(at, line, t);
+}
+
+bool AlignedStringGrid::insertLine(Qt::Orientation lines, int index) {
+    const int count = m_store->count(lines);
+    const int maximum = maximumCount(lines);
+    index = qBound(axis(lines).fixedCount(), index, count);
+    if (maximum >= 0 && count >= maximum)
         return false;
-    const bool reopen = isEditing() && m_editor->editCell().x() >= index;
+    const bool reopen = isEditing() && along(lines, m_editor->editCell()) >= index;
     if (reopen)
         closeEditor();
-    if (!m_store->insert(Qt::Horizontal, index))
+    if (!m_store->insert(lines, index))
         return false;
-    m_tables.insertColumn(index);
-    if (m_curCol >= index && m_curCol + 1 < columnCount())
-        ++m_curCol;
-    if (m_anchorCol >= index && m_anchorCol + 1 < columnCount())
-        ++m_anchorCol;
+    lines == Qt::Horizontal ? m_tables.insertColumn(index) : m_tables.insertRow(index);
+    for (int* at : {&current(lines), &anchor(lines)})
+        if (*at >= index && *at + 1 < m_store->count(lines))
+            ++*at;
     if (reopen)
         showEditor();
     repaintAll();
     return true;
+}
+
+void AlignedStringGrid::exchangeLines(Qt::Orientation lines, int a, int b) {
+    const int count = m_store->count(lines);
+    if (a == b || a < 0 || b < 0 || a >= count || b >= count)
+        return;
+    const int edited = isEditing() ? along(lines, m_editor->editCell()) : -1;
+    const bool reopen = edited == a || edited == b;
+    if (reopen)
+        closeEditor();
+    lines == Qt::Horizontal ? m_tables.exchangeColumns(a, b) : m_tables.exchangeRows(a, b);
+    axis(lines).exchange(a, b);
+    for (int k = 0; k < m_store->count(across(lines)); ++k) {
+        const QString first = lineText(lines, a, k);
+        setLineText(lines, a, k, lineText(lines, b, k));
+        setLineText(lines, b, k, first);
+    }
+    int& cur = current(lines);
+    if (cur == a)
+        cur = b;
+    else if (cur == b)
+        cur = a;
+    if (reopen)
+        showEditor();
+    repaintAll();
+}
+
+void AlignedStringGrid::moveLine(Qt::Orientation lines, int from, int to) {
+    const int count = m_store->count(lines);
+    if (from == to || from < 0 || to < 0 || from >= count || to >= count)
+        return;
+    const bool follows = isEditing() && along(lines, m_editor->editCell()) == from;
+    if (follows)
+        closeEditor();
+    lines == Qt::Horizontal ? m_tables.moveColumn(from, to) : m_tables.moveRow(from, to);
+    const int step = from < to ? 1 : -1;
+    for (int k = 0; k < m_store->count(across(lines)); ++k) {
+        const QString moving = lineText(lines, from, k);
+        for (int i = from; i != to; i += step)
+            setLineText(lines, i, k, lineText(lines, i + step, k));
+        setLineText(lines, to, k, moving);
+    }
+    axis(lines).move(from, to);
+    if (current(lines) == from)
+        current(lines) = to;
+    if (follows)
+        showEditor();
+    repaintAll();
+}
+
+bool AlignedStringGrid::insertColumn(int index) {
+    return insertLine(Qt::Horizontal, index);
 }
 
 bool AlignedStringGrid::insertRow(int index) {
-    index = qBound(m_rows.fixedCount(), index, rowCount());
-    if (m_maxRows >= 0 && rowCount() >= m_maxRows)
-        return false;
-    const bool reopen = isEditing() && m_editor->editCell().y() >= index;
-    if (reopen)
-        closeEditor();
-    if (!m_store->insert(Qt::Vertical, index))
-        return false;
-    m_tables.insertRow(index);
-    if (m_curRow >= index && m_curRow + 1 < rowCount())
-        ++m_curRow;
-    if (m_anchorRow >= index && m_anchorRow + 1 < rowCount())
-        ++m_anchorRow;
-    if (reopen)
-        showEditor();
-    repaintAll();
-    return true;
-}
-
-void AlignedStringGrid::exchangeRows(int a, int b) {
-    if (a == b || a < 0 || b < 0 || a >= rowCount() || b >= rowCount())
-        return;
-    const bool reopen =
-        isEditing() && (m_editor->editCell().y() == a || m_editor->editCell().y() == b);
-    if (reopen)
-        closeEditor();
-    m_tables.exchangeRows(a, b);
-    m_rows.exchange(a, b);
-    for (int c = 0; c < columnCount(); ++c) {
-        const QString first = text(c, a);
-        setText(c, a, text(c, b));
-        setText(c, b, first);
-    }
-    if (m_curRow == a)
-        m_curRow = b;
-    else if (m_curRow == b)
-        m_curRow = a;
-    if (reopen)
-        showEditor();
-    repaintAll();
+    return insertLine(Qt::Vertical, index);
 }
 
 void AlignedStringGrid::exchangeColumns(int a, int b) {
-    if (a == b || a < 0 || b < 0 || a >= columnCount() || b >= columnCount())
-        return;
-    const bool reopen =
-        isEditing() && (m_editor->editCell().x() == a || m_editor->editCell().x() == b);
-    if (reopen)
-        closeEditor();
-    m_tables.exchangeColumns(a, b);
-    m_cols.exchange(a, b);
-    for (int r = 0; r < rowCount(); ++r) {
-        const QString first = text(a, r);
-        setText(a, r, text(b, r));
-        setText(b, r, first);
-    }
-    if (m_curCol == a)
-        m_curCol = b;
-    else if (m_curCol == b)
-        m_curCol = a;
-    if (reopen)
-        showEditor();
-    repaintAll();
+    exchangeLines(Qt::Horizontal, a, b);
 }
 
-void AlignedStringGrid::moveRow(int from, int to) {
-    if (from == to || from < 0 || to < 0 || from >= rowCount() || to >= rowCount())
-        return;
-    const bool follows = isEditing() && m_editor->editCell().y() == from;
-    if (follows)
-        closeEditor();
-    m_tables.moveRow(from, to);
-    const int step = from < to ? 1 : -1;
-    for (int c = 0; c < columnCount(); ++c) {
-        const QString moving = text(c, from);
-        for (int r = from; r != to; r += step)
-            setText(c, r, text(c, r + step));
-        setText(c, to, moving);
-    }
-    m_rows.move(from, to);
-    if (m_curRow == from)
-        m_curRow = to;
-    if (follows)
-        showEditor();
-    updateScrollBars();
-    repaintAll();
+void AlignedStringGrid::exchangeRows(int a, int b) {
+    exchangeLines(Qt::Vertical, a, b);
 }
 
 void AlignedStringGrid::moveColumn(int from, int to) {
-    if (from == to || from < 0 || to < 0 || from >= columnCount() || to >= columnCount())
-        return;
-    const bool follows = isEditing() && m_editor->editCell().x() == from;
-    if (follows)
-        closeEditor();
-    m_tables.moveColumn(from, to);
-    const int step = from < to ? 1 : -1;
-    for (int r = 0; r < rowCount(); ++r) {
-        const QString moving = text(from, r);
-        for (int c = from; c != to; c += step)
-            setText(c, r, text(c + step, r));
-        setText(to, r, moving);
-    }
-    m_cols.move(from, to);
-    if (m_curCol == from)
-        m_curCol = to;
-    if (follows)
-        showEditor();
-    updateScrollBars();
-    repaintAll();
+    moveLine(Qt::Horizontal, from, to);
+}
+
+void AlignedStringGrid::moveRow(int from, int to) {
+    moveLine(Qt::Vertical, from, to);
 }
 
 namespace {

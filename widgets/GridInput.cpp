@@ -219,17 +219,13 @@ bool GridInput::navigationKey(int key, Qt::KeyboardModifiers modifiers) {
     return true;
 }
 
-bool GridInput::tabKey(QEvent* event) {
+bool GridInput::takesTabKey(const QEvent* event) const {
     // With Tab navigation on, Tab and Shift+Tab move between cells instead of controls.
-    if (event->type() == QEvent::KeyPress && m_grid.options().testFlag(GridOption::Tabs)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-            !key->modifiers().testFlag(Qt::AltModifier)) {
-            keyPress(key);
-            return true;
-        }
-    }
-    return false;
+    if (event->type() != QEvent::KeyPress || !m_grid.options().testFlag(GridOption::Tabs))
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+           !key->modifiers().testFlag(Qt::AltModifier);
 }
 
 void GridInput::keyPress(QKeyEvent* event) {

@@ -24,8 +24,8 @@ public:
     void mouseRelease(QMouseEvent* event);
     void mouseDoubleClick(QMouseEvent* event);
     void wheel(QWheelEvent* event);
-    // Tab and Shift+Tab, taken before the window moves the focus with them.
-    bool tabKey(QEvent* event);
+    // Tab and Shift+Tab that the grid takes as a key press before the window moves the focus.
+    bool takesTabKey(const QEvent* event) const;
     void keyPress(QKeyEvent* event);
     void keyRelease(QKeyEvent* event);
     bool toolTip(QHelpEvent* event);
