@@ -1,6 +1,7 @@
 #include "widgets/AlignedStringGrid.h"
 #include "widgets/GridAxis.h"
 
+#include <QAbstractTableModel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -50,6 +51,39 @@ Sizes heights(const AlignedStringGrid& grid) {
     return out;
 }
 
+// A model of empty cells whose lines can be inserted and removed anywhere.
+struct LineModel : QAbstractTableModel {
+    int rows = 5;
+    int cols = 5;
+    int rowCount(const QModelIndex& = {}) const override { return rows; }
+    int columnCount(const QModelIndex& = {}) const override { return cols; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    bool insertRows(int at, int n, const QModelIndex& = {}) override {
+        beginInsertRows({}, at, at + n - 1);
+        rows += n;
+        endInsertRows();
+        return true;
+    }
+    bool removeRows(int at, int n, const QModelIndex& = {}) override {
+        beginRemoveRows({}, at, at + n - 1);
+        rows -= n;
+        endRemoveRows();
+        return true;
+    }
+    bool insertColumns(int at, int n, const QModelIndex& = {}) override {
+        beginInsertColumns({}, at, at + n - 1);
+        cols += n;
+        endInsertColumns();
+        return true;
+    }
+    bool removeColumns(int at, int n, const QModelIndex& = {}) override {
+        beginRemoveColumns({}, at, at + n - 1);
+        cols -= n;
+        endRemoveColumns();
+        return true;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Op)
@@ -61,6 +95,8 @@ private slots:
     void structureKeepsSizesWithTheirLines();
     void gridColumnsAndRowsAgree_data();
     void gridColumnsAndRowsAgree();
+    void modelLinesKeepTheirSizes_data();
+    void modelLinesKeepTheirSizes();
     void hitTesting_data();
     void hitTesting();
     void fixedCountLeavesAScrollingLine_data();
@@ -156,6 +192,43 @@ void TestGridAxis::gridColumnsAndRowsAgree() {
     QCOMPARE(heights(grid), sizes);
     QCOMPARE(widthSpy.count(), notices);
     QCOMPARE(heightSpy.count(), notices);
+}
+
+// Lines the model inserts or removes behind the grid's back take or leave their sizes where
+// they are, in both directions.
+void TestGridAxis::modelLinesKeepTheirSizes_data() {
+    QTest::addColumn<Op>("op");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<Sizes>("sizes");
+    QTest::newRow("insert inside") << Op::Insert << 2 << 2 << Sizes{30, 31, 20, 20, 32, 33, 34};
+    QTest::newRow("remove inside") << Op::Remove << 1 << 2 << Sizes{30, 33, 34};
+    QTest::newRow("remove the last") << Op::Remove << 4 << 1 << Sizes{30, 31, 32, 33};
+}
+
+void TestGridAxis::modelLinesKeepTheirSizes() {
+    QFETCH(Op, op);
+    QFETCH(int, at);
+    QFETCH(int, count);
+    QFETCH(Sizes, sizes);
+    LineModel model;
+    AlignedStringGrid grid;
+    grid.setModel(&model);
+    grid.setDefaultColumnWidth(20);
+    grid.setDefaultRowHeight(20);
+    for (int i = 0; i < 5; ++i) {
+        grid.setColumnWidth(i, 30 + i);
+        grid.setRowHeight(i, 30 + i);
+    }
+    if (op == Op::Insert) {
+        model.insertColumns(at, count);
+        model.insertRows(at, count);
+    } else {
+        model.removeColumns(at, count);
+        model.removeRows(at, count);
+    }
+    QCOMPARE(widths(grid), sizes);
+    QCOMPARE(heights(grid), sizes);
 }
 
 // Lines of 10 pixels and 1-pixel grid lines; line 0 fixed, lines 1 and 2 scrolled away.
