@@ -1,7 +1,11 @@
 #pragma once
 
+#include "widgets/GridAxis.h"
+#include "widgets/GridInput.h"
 #include "widgets/GridPropertyTables.h"
 #include "widgets/GridTypes.h"
+#include "widgets/LocalTextStore.h"
+#include "widgets/ModelTextStore.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractTableModel>
@@ -10,6 +14,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QHelpEvent;
@@ -48,7 +53,7 @@ public:
 
     // --- texts and size ---------------------------------------------------------------
     void setModel(QAbstractTableModel* model); // nullptr: the grid's own texts again
-    QAbstractTableModel* model() const { return m_model; }
+    QAbstractTableModel* model() const;
 
     int columnCount() const;
     int rowCount() const;
@@ -56,8 +61,8 @@ public:
     // that refuses leaves the count unchanged.
     void setColumnCount(int count);
     void setRowCount(int count);
-    int fixedColumnCount() const { return m_fixedCols; }
-    int fixedRowCount() const { return m_fixedRows; }
+    int fixedColumnCount() const { return m_cols.fixedCount(); }
+    int fixedRowCount() const { return m_rows.fixedCount(); }
     void setFixedColumnCount(int count);
     void setFixedRowCount(int count);
 
@@ -72,23 +77,27 @@ public:
     int maximumColumnCount() const { return m_maxCols; }
 
     // --- geometry ---------------------------------------------------------------------
-    int defaultColumnWidth() const { return m_defaultColWidth; }
+    int defaultColumnWidth() const { return m_cols.defaultSize(); }
     void setDefaultColumnWidth(int width); // resets every column width
-    int defaultRowHeight() const { return m_defaultRowHeight; }
+    int defaultRowHeight() const { return m_rows.defaultSize(); }
     void setDefaultRowHeight(int height); // resets every row height
-    int columnWidth(int col) const;
+    int columnWidth(int col) const { return m_cols.size(col); }
     void setColumnWidth(int col, int width);
-    int rowHeight(int row) const;
+    int rowHeight(int row) const { return m_rows.size(row); }
     void setRowHeight(int row, int height);
     int gridLineWidth() const { return m_lineWidth; }
     void setGridLineWidth(int width);
 
-    int topRow() const { return m_topRow; }
+    int topRow() const { return m_rows.first(); }
     void setTopRow(int row);
-    int leftColumn() const { return m_leftCol; }
+    int leftColumn() const { return m_cols.first(); }
     void setLeftColumn(int col);
     int visibleRowCount() const;    // non-fixed rows fully visible from topRow()
     int visibleColumnCount() const; // non-fixed columns fully visible from leftColumn()
+
+    // The two directions of the grid, for reading; the grid changes them.
+    const GridAxis& columns() const { return m_cols; }
+    const GridAxis& rows() const { return m_rows; }
 
     // The rectangle of a cell in viewport coordinates; empty when it is scrolled out of view.
     QRect cellRect(int col, int row) const;
@@ -166,7 +175,7 @@ public:
 
     // Effective values of a cell: the cell's record, then the column (fixed column for a fixed
     // cell), then the row (fixed row), then the grid.
-    bool isFixed(int col, int row) const { return col < m_fixedCols || row < m_fixedRows; }
+    bool isFixed(int col, int row) const { return m_cols.isFixed(col) || m_rows.isFixed(row); }
     CellAlign effectiveAlignment(int col, int row) const;
     WordWrap effectiveWordWrap(int col, int row) const;
     bool effectiveEditable(int col, int row) const;
@@ -300,23 +309,35 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    friend class GridInplaceEdit;
+    // Input acts on the current cell and the selection as the grid's own code does.
+    friend class GridInput;
 
     // texts
-    void modelDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
-    void modelShapeChanged();
-    void resizeLocalTexts();
-    bool growRows(int count);
-    bool growColumns(int count);
+    void connectStore(GridTextStore* store);
+    void storeTextsChanged(int left, int top, int right, int bottom);
+    void storeReshaped();
+    GridAxis& axis(Qt::Orientation lines) { return lines == Qt::Horizontal ? m_cols : m_rows; }
+    int& current(Qt::Orientation lines) { return lines == Qt::Horizontal ? m_curCol : m_curRow; }
+    int& anchor(Qt::Orientation lines) {
+        return lines == Qt::Horizontal ? m_anchorCol : m_anchorRow;
+    }
+    // Adds lines at the end within the maximum; false when they could not all be added.
+    bool growLines(Qt::Orientation lines, int count);
+    int maximumCount(Qt::Orientation lines) const {
+        return lines == Qt::Horizontal ? m_maxCols : m_maxRows;
+    }
     void sizesChanged();
 
+    // structure, the same for columns (Qt::Horizontal) and rows
+    QString lineText(Qt::Orientation lines, int line, int at) const;
+    void setLineText(Qt::Orientation lines, int line, int at, const QString& text);
+    bool insertLine(Qt::Orientation lines, int index);
+    void exchangeLines(Qt::Orientation lines, int a, int b);
+    void moveLine(Qt::Orientation lines, int from, int to);
+
     // geometry
-    int lineAfterColumn(int col) const;
-    int lineAfterRow(int row) const;
-    int fixedWidth() const;
-    int fixedHeight() const;
-    int maxTopRow() const;
-    int maxLeftColumn() const;
+    void axisSizesChanged(bool columns);
+    void updateLineWidths();
     void updateScrollBars();
     void clampInView(int col, int row);
     void adjustLastColumn();
@@ -326,9 +347,6 @@ private:
     bool moveCurrent(int col, int row, bool moveAnchor);
     void moveAnchor(int col, int row);
     void invalidateCell(int col, int row);
-    bool handleNavigationKey(int key, Qt::KeyboardModifiers modifiers);
-    bool handleClipboardKey(int key, Qt::KeyboardModifiers modifiers);
-    void emitKeyPress(QKeyEvent* event);
 
     // properties
     // The record at a valid place, created if needed (nullptr for negative indexes).
@@ -339,6 +357,7 @@ private:
 
     // editing
     bool canEditCurrent() const;
+    void createEditor();
     void openEditor(bool queueLeave);
     void loadEditor();
     void closeEditor();
@@ -349,36 +368,24 @@ private:
     void editorTextEdited(const QString& text);
     void editorConfirmed();
     void editorCancelled();
-    void editorTabbed(bool backwards);
     void tabNavigate(bool backwards);
     void applicationFocusChanged(QWidget* old, QWidget* now);
     void restoreEditor();
 
-    // hints
-    bool handleToolTip(QHelpEvent* event);
-
-    QPointer<QAbstractTableModel> m_model;
-    std::vector<std::vector<QString>> m_texts; // [row][col], without a model
-    int m_localCols = 5;
-    int m_localRows = 5;
-    int m_fixedCols = 1;
-    int m_fixedRows = 1;
+    LocalTextStore m_localTexts;
+    std::unique_ptr<ModelTextStore> m_modelTexts;
+    GridTextStore* m_store = &m_localTexts; // the model's texts while there is one
     int m_maxRows = -1;
     int m_maxCols = -1;
 
-    int m_defaultColWidth = 64;
-    int m_defaultRowHeight = 24;
-    QVector<int> m_colWidths;
-    QVector<int> m_rowHeights;
+    GridAxis m_cols{5, 1, 64};
+    GridAxis m_rows{5, 1, 24};
     int m_lineWidth = 1;
-    int m_topRow = 1;
-    int m_leftCol = 1;
 
     int m_curCol = 1;
     int m_curRow = 1;
     int m_anchorCol = 1;
     int m_anchorRow = 1;
-    bool m_selecting = false;
     QVector<bool> m_tabStops;
     GridOptions m_options;
 
@@ -400,8 +407,6 @@ private:
     GridPropertyTables m_tables;
     bool m_hintsStored = false; // hints and cells were read from a description
     bool m_cellsStored = false;
-    int m_hintCol = -1;
-    int m_hintRow = -1;
 
     CompareHandler m_compareCol;
     PasteHandler m_pasteHandler;
@@ -423,11 +428,7 @@ private:
     bool m_leaving = false;
     QMetaObject::Connection m_focusConnection;
     bool m_editorWriting = false; // the editor is writing its text into the cell
-    int m_wheelRemainder = 0;
-    bool m_sizing = false;
-    bool m_sizingColumns = false;
-    int m_sizingIndex = -1;
-    int m_sizingOrigin = 0;
+    GridInput m_input{*this};
 };
 
 } // namespace rq

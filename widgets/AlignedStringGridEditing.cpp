@@ -33,7 +33,7 @@ void AlignedStringGrid::hideEditor() {
 
 void AlignedStringGrid::openEditor(bool queueLeave) {
     if (!m_editor)
-        m_editor = new GridInplaceEdit(this);
+        createEditor();
     const QPoint cell(m_curCol, m_curRow);
     if (queueLeave && m_editor->hasEditCell() && m_editor->editCell() != cell) {
         queueEditLeft(m_editor->editCell().x(), m_editor->editCell().y());
@@ -59,12 +59,25 @@ void AlignedStringGrid::openEditor(bool queueLeave) {
     viewport()->update();
 }
 
+void AlignedStringGrid::createEditor() {
+    m_editor = new GridInplaceEdit(viewport());
+    connect(m_editor, &GridInplaceEdit::textEdited, this, &AlignedStringGrid::editorTextEdited);
+    connect(m_editor, &GridInplaceEdit::confirmed, this, &AlignedStringGrid::editorConfirmed);
+    connect(m_editor, &GridInplaceEdit::cancelled, this, &AlignedStringGrid::editorCancelled);
+    connect(m_editor, &GridInplaceEdit::tabbed, this, &AlignedStringGrid::tabNavigate);
+    connect(m_editor, &GridInplaceEdit::navigationKey, this,
+            [this](int key, Qt::KeyboardModifiers modifiers) {
+                m_input.navigationKey(key, modifiers);
+            });
+}
+
 void AlignedStringGrid::loadEditor() {
     if (!m_editor)
         return;
     const int col = m_curCol;
     const int row = m_curRow;
     m_editor->setMultiline(m_editMultiline);
+    m_editor->setTabNavigation(m_options.testFlag(GridOption::Tabs));
     if (m_editor->editCell() != QPoint(col, row) || m_editor->text() != text(col, row))
         m_editor->setText(text(col, row));
     m_editor->setEditCell(QPoint(col, row));
@@ -145,10 +158,6 @@ void AlignedStringGrid::editorCancelled() {
     QTimer::singleShot(0, this, [this, at] { handleEditCancelled(at.x(), at.y()); });
 }
 
-void AlignedStringGrid::editorTabbed(bool backwards) {
-    tabNavigate(backwards);
-}
-
 void AlignedStringGrid::autoMoveAfterEdit() {
     const QPoint start(m_curCol, m_curRow);
     QPoint p = start;
@@ -210,8 +219,8 @@ void AlignedStringGrid::tabNavigate(bool backwards) {
 QPoint AlignedStringGrid::stepCell(QPoint from, NextCell d, LastCell e, bool* grew) {
     if (grew)
         *grew = false;
-    const int firstCol = m_fixedCols;
-    const int firstRow = m_fixedRows;
+    const int firstCol = m_cols.fixedCount();
+    const int firstRow = m_rows.fixedCount();
     const int lastCol = columnCount() - 1;
     const int lastRow = rowCount() - 1;
     int c = from.x();

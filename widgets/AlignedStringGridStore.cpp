@@ -7,6 +7,7 @@
 
 #include "widgets/AlignedStringGrid.h"
 
+#include "widgets/DescriptionItems.h"
 #include "widgets/GridDescription.h"
 
 #include <QMap>
@@ -19,143 +20,8 @@ namespace rq {
 
 namespace {
 
+using namespace recordtag;
 using Apply = std::function<void(AlignedStringGrid&)>;
-
-enum Tag {
-    End = 0,
-    Alignment = 1,
-    Wrap = 2,
-    Edit = 3,
-    Brush = 4,
-    SelBrush = 5,
-    Font = 6,
-    SelFont = 7
-};
-
-// Reads the values of a list one by one, remembering what went wrong.
-class Items {
-public:
-    explicit Items(const QVector<DescriptionValue>& items) : m_items(items) {}
-
-    bool atEnd() const { return m_pos >= m_items.size(); }
-    const QString& error() const { return m_error; }
-
-    bool integer(qint64* out) {
-        if (atEnd())
-            return fail(QStringLiteral("the list ends too early"));
-        const DescriptionValue& v = m_items.at(m_pos);
-        if (v.kind != DescriptionValue::Kind::Integer)
-            return fail(QStringLiteral("item %1 should be an integer").arg(m_pos + 1));
-        *out = v.integer;
-        ++m_pos;
-        return true;
-    }
-    bool integer(qint64* out, qint64 low, qint64 high) {
-        if (!integer(out))
-            return false;
-        if (*out < low || *out > high)
-            return fail(QStringLiteral("item %1 should lie between %2 and %3")
-                            .arg(m_pos)
-                            .arg(low)
-                            .arg(high));
-        return true;
-    }
-    bool index(int* out) { // indexes keep their low 16 bits
-        qint64 v = 0;
-        if (!integer(&v))
-            return false;
-        *out = static_cast<quint16>(v);
-        return true;
-    }
-    bool text(QString* out) {
-        if (atEnd())
-            return fail(QStringLiteral("the list ends too early"));
-        const DescriptionValue& v = m_items.at(m_pos);
-        if (v.kind != DescriptionValue::Kind::String)
-            return fail(QStringLiteral("item %1 should be a string").arg(m_pos + 1));
-        *out = v.string;
-        ++m_pos;
-        return true;
-    }
-    bool brush(GridBrush* out) {
-        qint64 color = 0;
-        qint64 style = 0;
-        if (!integer(&color) || !integer(&style, 0, 7))
-            return false;
-        *out = {static_cast<GridColor>(color), static_cast<int>(style)};
-        return true;
-    }
-    bool font(GridFont* out) {
-        qint64 color = 0;
-        qint64 height = 0;
-        qint64 pitch = 0;
-        qint64 style = 0;
-        if (!integer(&color) || !integer(&height) || !text(&out->name) || !integer(&pitch, 0, 2) ||
-            !integer(&style))
-            return false;
-        out->color = static_cast<GridColor>(color);
-        out->height = static_cast<int>(height);
-        out->pitch = static_cast<int>(pitch);
-        out->style = static_cast<quint8>(style & 0xFF);
-        return true;
-    }
-    bool record(CellProperties* out) {
-        for (;;) {
-            qint64 tag = 0;
-            if (!integer(&tag))
-                return false;
-            qint64 v = 0;
-            switch (tag) {
-            case End:
-                return true;
-            case Alignment:
-                if (!integer(&v, 0, 3))
-                    return false;
-                out->alignment = static_cast<CellAlign>(v);
-                break;
-            case Wrap:
-                if (!integer(&v, 0, 3))
-                    return false;
-                out->wordWrap = static_cast<WordWrap>(v);
-                break;
-            case Edit:
-                if (!integer(&v, 0, 2))
-                    return false;
-                out->editable = static_cast<Editability>(v);
-                break;
-            case Brush:
-            case SelBrush: {
-                GridBrush b;
-                if (!brush(&b))
-                    return false;
-                (tag == Brush ? out->brush : out->selectedBrush) = b;
-                break;
-            }
-            case Font:
-            case SelFont: {
-                GridFont f;
-                if (!font(&f))
-                    return false;
-                (tag == Font ? out->font : out->selectedFont) = f;
-                break;
-            }
-            default:
-                return fail(QStringLiteral("item %1: %2 is not a record tag").arg(m_pos).arg(tag));
-            }
-        }
-    }
-
-private:
-    bool fail(const QString& message) {
-        if (m_error.isEmpty())
-            m_error = message;
-        return false;
-    }
-
-    const QVector<DescriptionValue>& m_items;
-    int m_pos = 0;
-    QString m_error;
-};
 
 // One decoder per property name: checks the value and returns what applies it.
 using Decoder = std::function<bool(const DescriptionValue&, Apply*, QString*)>;
@@ -198,7 +64,7 @@ Decoder sizesProperty(std::function<void(AlignedStringGrid&, int, int)> set) {
         if (!expect(v, DescriptionValue::Kind::List, error))
             return false;
         QVector<int> sizes;
-        Items in(v.list);
+        DescriptionItems in(v.list);
         while (!in.atEnd()) {
             qint64 size = 0;
             if (!in.integer(&size, 0, 65535)) {
@@ -239,7 +105,7 @@ Decoder tableProperty(PropertyLevel level) {
         if (!expect(v, DescriptionValue::Kind::List, error))
             return false;
         QVector<QPair<GridPlace, CellProperties>> entries;
-        Items in(v.list);
+        DescriptionItems in(v.list);
         while (!in.atEnd()) {
             GridPlace place{level, 0, 0};
             CellProperties rec;
@@ -262,7 +128,7 @@ Decoder tableProperty(PropertyLevel level) {
 bool cellTexts(const DescriptionValue& v, QMap<QPair<int, int>, QString>* out, QString* error) {
     if (!expect(v, DescriptionValue::Kind::List, error))
         return false;
-    Items in(v.list);
+    DescriptionItems in(v.list);
     while (!in.atEnd()) {
         int col = 0;
         int row = 0;
@@ -308,13 +174,13 @@ Decoder binaryProperty(PropertyLevel level,
 
 // Older properties: list entries of index (column and row for cells) and one value.
 template <typename Value>
-Decoder listProperty(PropertyLevel level, std::function<bool(Items&, Value*)> read,
+Decoder listProperty(PropertyLevel level, std::function<bool(DescriptionItems&, Value*)> read,
                      std::function<void(AlignedStringGrid&, const GridPlace&, const Value&)> set) {
     return [=](const DescriptionValue& v, Apply* apply, QString* error) {
         if (!expect(v, DescriptionValue::Kind::List, error))
             return false;
         QVector<QPair<GridPlace, Value>> entries;
-        Items in(v.list);
+        DescriptionItems in(v.list);
         while (!in.atEnd()) {
             GridPlace place{level, 0, 0};
             Value value{};
@@ -377,7 +243,7 @@ const QMap<QString, Decoder>& decoders() {
             if (!expect(v, DescriptionValue::Kind::List, error))
                 return false;
             GridOptions options;
-            Items in(v.list);
+            DescriptionItems in(v.list);
             while (!in.atEnd()) {
                 QString name;
                 if (!in.text(&name)) {
@@ -396,7 +262,7 @@ const QMap<QString, Decoder>& decoders() {
         d[QStringLiteral("Font")] = [](const DescriptionValue& v, Apply* apply, QString* error) {
             if (!expect(v, DescriptionValue::Kind::List, error))
                 return false;
-            Items in(v.list);
+            DescriptionItems in(v.list);
             GridFont font;
             if (!in.font(&font) || !in.atEnd()) {
                 *error =
@@ -418,9 +284,9 @@ const QMap<QString, Decoder>& decoders() {
                                             {QStringLiteral("FixedCol"), P::FixedColumn},
                                             {QStringLiteral("Row"), P::Row},
                                             {QStringLiteral("FixedRow"), P::FixedRow}};
-        auto readBrush = [](Items& in, GridBrush* b) { return in.brush(b); };
-        auto readFont = [](Items& in, GridFont* f) { return in.font(f); };
-        auto readColor = [](Items& in, GridColor* c) {
+        auto readBrush = [](DescriptionItems& in, GridBrush* b) { return in.brush(b); };
+        auto readFont = [](DescriptionItems& in, GridFont* f) { return in.font(f); };
+        auto readColor = [](DescriptionItems& in, GridColor* c) {
             qint64 v = 0;
             if (!in.integer(&v))
                 return false;
@@ -566,10 +432,10 @@ QString AlignedStringGrid::saveDescription() const {
     auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     line("ColCount", number(columnCount()));
     line("RowCount", number(rowCount()));
-    line("FixedCols", number(m_fixedCols));
-    line("FixedRows", number(m_fixedRows));
-    line("DefaultColWidth", number(m_defaultColWidth));
-    line("DefaultRowHeight", number(m_defaultRowHeight));
+    line("FixedCols", number(m_cols.fixedCount()));
+    line("FixedRows", number(m_rows.fixedCount()));
+    line("DefaultColWidth", number(m_cols.defaultSize()));
+    line("DefaultRowHeight", number(m_rows.defaultSize()));
     auto sizes = [](const QVector<int>& list, int standard) {
         QStringList items;
         bool differs = false;
@@ -580,9 +446,9 @@ QString AlignedStringGrid::saveDescription() const {
         return differs ? QLatin1Char('(') + items.join(QLatin1Char(' ')) + QLatin1Char(')')
                        : QString();
     };
-    if (const QString widths = sizes(m_colWidths, m_defaultColWidth); !widths.isEmpty())
+    if (const QString widths = sizes(m_cols.sizes(), m_cols.defaultSize()); !widths.isEmpty())
         line("ColWidths", widths);
-    if (const QString heights = sizes(m_rowHeights, m_defaultRowHeight); !heights.isEmpty())
+    if (const QString heights = sizes(m_rows.sizes(), m_rows.defaultSize()); !heights.isEmpty())
         line("RowHeights", heights);
     QStringList options;
     for (auto it = optionNames().constBegin(); it != optionNames().constEnd(); ++it)

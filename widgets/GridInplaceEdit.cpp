@@ -1,7 +1,5 @@
 #include "widgets/GridInplaceEdit.h"
 
-#include "widgets/AlignedStringGrid.h"
-
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextBlock>
@@ -22,8 +20,7 @@ Qt::Alignment qtAlignment(CellAlign alignment) {
 }
 } // namespace
 
-GridInplaceEdit::GridInplaceEdit(AlignedStringGrid* grid)
-    : QWidget(grid->viewport()), m_grid(grid) {
+GridInplaceEdit::GridInplaceEdit(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("GridInplaceEdit"));
     hide();
     rebuild();
@@ -133,7 +130,7 @@ void GridInplaceEdit::typeCharacter(QChar ch) {
 }
 
 void GridInplaceEdit::reportEdit() {
-    m_grid->editorTextEdited(text());
+    emit textEdited(text());
 }
 
 int GridInplaceEdit::selectionStart() const {
@@ -225,18 +222,18 @@ bool GridInplaceEdit::eventFilter(QObject* watched, QEvent* event) {
             return true;
         if (m_multiline)
             return false; // a new line
-        m_grid->editorConfirmed();
+        emit confirmed();
         return true;
     case Qt::Key_Escape:
         if (!hasEditCell())
             return true;
-        m_grid->editorCancelled();
+        emit cancelled();
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        if (mods.testFlag(Qt::AltModifier) || !m_grid->options().testFlag(GridOption::Tabs))
+        if (mods.testFlag(Qt::AltModifier) || !m_tabNavigation)
             return false; // the window moves the focus on
-        m_grid->editorTabbed(key->key() == Qt::Key_Backtab || mods.testFlag(Qt::ShiftModifier));
+        emit tabbed(key->key() == Qt::Key_Backtab || mods.testFlag(Qt::ShiftModifier));
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -244,7 +241,7 @@ bool GridInplaceEdit::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_PageDown:
         if (m_multiline)
             return false;
-        m_grid->handleNavigationKey(key->key(), mods);
+        emit navigationKey(key->key(), mods);
         return true;
     case Qt::Key_Left:
     case Qt::Key_Right: {
@@ -255,7 +252,7 @@ bool GridInplaceEdit::eventFilter(QObject* watched, QEvent* event) {
                                 : m_line->cursorPosition() == m_line->text().size();
         if (!atEdge)
             return false;
-        m_grid->handleNavigationKey(key->key(), mods);
+        emit navigationKey(key->key(), mods);
         return true;
     }
     default:

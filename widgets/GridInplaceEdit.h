@@ -10,16 +10,16 @@ class QTextEdit;
 
 namespace rq {
 
-class AlignedStringGrid;
-
-// The editor that the grid lays over a cell while it is edited: a line edit, or a text edit
+// The editor that a grid lays over a cell while it is edited: a line edit, or a text edit
 // when the grid edits multi-line texts. It takes the cell's effective alignment, font and
 // colours, remembers the text the cell had when editing began (Esc restores it) and hands
-// Enter, Esc, Tab and the leaving arrow keys to the grid.
+// Enter, Esc, Tab and the leaving arrow keys to the grid through its signals. It knows
+// nothing of the grid beyond what it is told.
 class GridInplaceEdit : public QWidget {
     Q_OBJECT
 public:
-    explicit GridInplaceEdit(AlignedStringGrid* grid);
+    // The parent is the grid's viewport.
+    explicit GridInplaceEdit(QWidget* parent);
 
     QPoint editCell() const { return m_editCell; }
     bool hasEditCell() const { return m_editCell.x() >= 0 && m_editCell.y() >= 0; }
@@ -34,6 +34,9 @@ public:
     void setCellAlignment(CellAlign alignment);
     bool isMultiline() const { return m_multiline; }
     void setMultiline(bool multiline);
+    // Whether Tab and Shift+Tab go to the grid (tabbed()) or move the focus on.
+    bool tabNavigation() const { return m_tabNavigation; }
+    void setTabNavigation(bool on) { m_tabNavigation = on; }
 
     QString text() const;
     // Sets the text without reporting it as an edit.
@@ -57,6 +60,16 @@ public:
     // The child widget that has the keyboard focus while editing.
     QWidget* input() const;
 
+signals:
+    // The user changed the text.
+    void textEdited(const QString& text);
+    // Enter on a single line.
+    void confirmed();
+    void cancelled();
+    void tabbed(bool backwards);
+    // A key that leaves the cell: up, down, page keys, and left or right at the text's edge.
+    void navigationKey(int key, Qt::KeyboardModifiers modifiers);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -66,7 +79,6 @@ private:
     void applyAlignment();
     void reportEdit();
 
-    AlignedStringGrid* m_grid;
     QLineEdit* m_line = nullptr;
     QTextEdit* m_multi = nullptr;
     QPoint m_editCell{-1, -1};
@@ -74,6 +86,7 @@ private:
     bool m_open = false;
     bool m_loading = false;
     bool m_multiline = false;
+    bool m_tabNavigation = false;
     CellAlign m_alignment = CellAlign::Left;
     QString m_startingText;
 };

@@ -1,6 +1,7 @@
 #include "widgets/AlignedStringGrid.h"
 
-#include <QFile>
+#include "GridFixtures.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -10,14 +11,11 @@ using namespace rq;
 
 namespace {
 
-constexpr GridColor kStripe = 15854577; // 0x00F1EBF1
-constexpr GridColor kSilver = 12632256; // 0x00C0C0C0
+constexpr GridColor kStripe = gridfixtures::kStripe;
+constexpr GridColor kSilver = gridfixtures::kSilver;
 
-// The channel grid's presentation, from the description the program ships.
-void presentAsChannelGrid(AlignedStringGrid& grid) {
-    QFile file(QStringLiteral(RQ_GRID_DESCRIPTIONS "/channel_grid.desc"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const GridDescriptionResult result = grid.loadDescription(QString::fromUtf8(file.readAll()));
+void presentAsStripedGrid(AlignedStringGrid& grid) {
+    const GridDescriptionResult result = grid.loadDescription(gridfixtures::stripedGrid());
     QVERIFY2(result.ok, qPrintable(result.message));
 }
 
@@ -39,7 +37,7 @@ private slots:
 
 void TestAlignedGrid::effectiveValuesOfStripedAndFixedCells() {
     AlignedStringGrid grid;
-    presentAsChannelGrid(grid);
+    presentAsStripedGrid(grid);
     const GridFont own = grid.gridFont();
 
     // (3, 4): row 4 is striped; the grid's font; centred.
@@ -121,7 +119,7 @@ void TestAlignedGrid::defaultAlignmentDrawsLeft() {
 
 void TestAlignedGrid::selectedCellLooksUnselectedWithoutDrawSelection() {
     AlignedStringGrid grid;
-    presentAsChannelGrid(grid);
+    presentAsStripedGrid(grid);
     grid.setText(3, 4, QStringLiteral("446.00625"));
     auto render = [&](GridDrawState state) {
         QImage image(73, 20, QImage::Format_RGB32);

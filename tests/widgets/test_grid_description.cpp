@@ -1,19 +1,13 @@
 #include "widgets/AlignedStringGrid.h"
 #include "widgets/GridDescription.h"
 
-#include <QFile>
+#include "GridFixtures.h"
+
 #include <QTest>
 
 using namespace rq;
 
 namespace {
-QString channelDescription() {
-    QFile file(QStringLiteral(RQ_GRID_DESCRIPTIONS "/channel_grid.desc"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
-
 QStringList strings(std::initializer_list<const char*> list) {
     QStringList out;
     for (const char* s : list)
@@ -37,9 +31,9 @@ QStringList listItems(const QString& description, const QString& name) {
 class TestGridDescription : public QObject {
     Q_OBJECT
 private slots:
-    void channelGridColumnsCarryFontsOnly();
-    void channelGridRowsCarryStripes();
-    void channelGridLayout();
+    void columnsCarryFontsOnly();
+    void rowsCarryStripes();
+    void layoutIsRead();
     void emptyGridWritesEmptyTables();
     void emptyRecordsAndRecordsBeyondTheCountsAreNotWritten();
     void roundTripKeepsEveryField();
@@ -48,8 +42,8 @@ private slots:
     void faultyDescriptionChangesNothing();
 };
 
-void TestGridDescription::channelGridColumnsCarryFontsOnly() {
-    const QString text = channelDescription();
+void TestGridDescription::columnsCarryFontsOnly() {
+    const QString text = gridfixtures::stripedGrid();
     QCOMPARE(listItems(text, QStringLiteral("PropCol")),
              strings({"5", "6", "-16777198", "-12", "\"Arial\"", "0", "0", "0", "11", "6", "255",
                       "-11", "\"Arial\"", "0", "0", "0"}));
@@ -72,31 +66,31 @@ void TestGridDescription::channelGridColumnsCarryFontsOnly() {
              listItems(text, QStringLiteral("PropCol")));
 }
 
-void TestGridDescription::channelGridRowsCarryStripes() {
-    const QStringList items = listItems(channelDescription(), QStringLiteral("PropRow"));
-    QCOMPARE(items.size(), 67 * 5);
-    for (int k = 0; k < 67; ++k)
+void TestGridDescription::rowsCarryStripes() {
+    const QStringList items = listItems(gridfixtures::stripedGrid(), QStringLiteral("PropRow"));
+    QCOMPARE(items.size(), 3 * 5);
+    for (int k = 0; k < 3; ++k)
         QCOMPARE(items.mid(k * 5, 5),
                  QStringList{QString::number(1 + 3 * k)} + strings({"4", "15854577", "0", "0"}));
     AlignedStringGrid grid;
-    QVERIFY(grid.loadDescription(channelDescription()));
-    QCOMPARE(grid.properties(GridPlace::rowAt(199))->brush->color, GridColor(15854577));
-    QVERIFY(!grid.properties(GridPlace::rowAt(198)) ||
-            grid.properties(GridPlace::rowAt(198))->isEmpty());
+    QVERIFY(grid.loadDescription(gridfixtures::stripedGrid()));
+    QCOMPARE(grid.properties(GridPlace::rowAt(7))->brush->color, GridColor(15854577));
+    QVERIFY(!grid.properties(GridPlace::rowAt(8)) ||
+            grid.properties(GridPlace::rowAt(8))->isEmpty());
     QCOMPARE(listItems(grid.saveDescription(), QStringLiteral("PropRow")), items);
 }
 
-void TestGridDescription::channelGridLayout() {
+void TestGridDescription::layoutIsRead() {
     AlignedStringGrid grid;
-    QVERIFY(grid.loadDescription(channelDescription()));
+    QVERIFY(grid.loadDescription(gridfixtures::stripedGrid()));
     QCOMPARE(grid.columnCount(), 12);
-    QCOMPARE(grid.rowCount(), 200);
+    QCOMPARE(grid.rowCount(), 10);
     QCOMPARE(grid.fixedColumnCount(), 1);
     QCOMPARE(grid.fixedRowCount(), 1);
     const int widths[] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
     for (int c = 0; c < 12; ++c)
         QCOMPARE(grid.columnWidth(c), widths[c]);
-    QCOMPARE(grid.rowHeight(150), 20);
+    QCOMPARE(grid.rowHeight(9), 20);
     QCOMPARE(grid.alignment(), CellAlign::Center);
     QCOMPARE(grid.wordWrap(), WordWrap::None);
     QVERIFY(!grid.showCellHints());

@@ -1,8 +1,9 @@
 #include "widgets/AlignedStringGrid.h"
 
+#include "GridFixtures.h"
+
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,12 +12,10 @@
 using namespace rq;
 
 namespace {
-constexpr GridColor kStripe = 15854577;
+constexpr GridColor kStripe = gridfixtures::kStripe;
 
-void loadChannelGrid(AlignedStringGrid& grid) {
-    QFile file(QStringLiteral(RQ_GRID_DESCRIPTIONS "/channel_grid.desc"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(grid.loadDescription(QString::fromUtf8(file.readAll())));
+void loadStripedGrid(AlignedStringGrid& grid) {
+    QVERIFY(grid.loadDescription(gridfixtures::stripedGrid()));
 }
 
 // The texts of a grid, row by row, for comparing whole grids.
@@ -151,7 +150,7 @@ void TestGridStructure::clipboardHandlersTakeOver() {
 
 void TestGridStructure::exchangedRowsTakeTheirStripes() {
     AlignedStringGrid grid;
-    loadChannelGrid(grid);
+    loadStripedGrid(grid);
     grid.setText(3, 1, QStringLiteral("one"));
     grid.setText(3, 2, QStringLiteral("two"));
     grid.exchangeRows(1, 2);
@@ -165,7 +164,7 @@ void TestGridStructure::exchangedRowsTakeTheirStripes() {
 
 void TestGridStructure::insertedColumnShiftsTheColumnFont() {
     AlignedStringGrid grid;
-    loadChannelGrid(grid);
+    loadStripedGrid(grid);
     grid.setText(5, 3, QStringLiteral("High"));
     grid.setCurrentCell(7, 3);
     QVERIFY(grid.insertColumn(2));
