@@ -33,8 +33,9 @@ public:
     void setUserPrompts(UserPrompts& prompts) { m_prompts = &prompts; }
 
 private:
-#include <QVector>
-#include <vector>
+    void present(const QString& title, const QStringList& lines, const QVector<bool>& refused);
+
+    UserPrompts* m_prompts;
     QPlainTextEdit* m_text;
 };
 

@@ -259,7 +259,7 @@ void TestCliLink::failuresInTheChosenLanguage() {
     }
 
     QProcess process;
-    process.start(cli(), arguments);
+    process.start(support::cliPath(), arguments);
     if (what == Failure::Cancel) {
         // Interrupted once a few channels have come in.
         QByteArray progress;

@@ -168,7 +168,7 @@ void TestCsvCli::languageWordsReportAndErrors() {
     writeFile(in, "Location,Frequency,Skip\n2,438.500000,P\n3,500.000000,\n");
 
     const Run imported =
-        cli({lang, language, QStringLiteral("import"), in, QStringLiteral("-o"), q42});
+        runCli({lang, language, QStringLiteral("import"), in, QStringLiteral("-o"), q42});
     QCOMPARE(imported.exitCode, 1);
     const auto at = [](int line, int channel, const Message& text) {
         return Message(textid::kReportLineChannel,
@@ -197,7 +197,7 @@ void TestCsvCli::languageWordsReportAndErrors() {
     QVERIFY(LoadConfiguration(doc, q42).ok());
     doc.channels().setText(2, ChannelTable::Dtmf, doc.texts().TextOn);
     QVERIFY(SaveConfiguration(doc, q42).ok());
-    const Run exported = cli({lang, language, QStringLiteral("export"), q42,
+    const Run exported = runCli({lang, language, QStringLiteral("export"), q42,
                               QStringLiteral("--format"), QStringLiteral("csv"),
                               QStringLiteral("-o"), dir.filePath(QStringLiteral("back.csv"))});
     QCOMPARE(exported.exitCode, 0);
@@ -210,7 +210,7 @@ void TestCsvCli::languageWordsReportAndErrors() {
 
     writeFile(in, "Location,Name\n1,A\n");
     const Run failed =
-        cli({lang, language, QStringLiteral("import"), in, QStringLiteral("-o"), q42});
+        runCli({lang, language, QStringLiteral("import"), in, QStringLiteral("-o"), q42});
     QCOMPARE(failed.exitCode, 1);
     QCOMPARE(failed.err,
              QStringLiteral("rq7200s-cli: %1: %2\n")
