@@ -116,6 +116,9 @@ constexpr int kHelpNotFound = 373;
 constexpr int kCannotOpenFile = 500;  // %1 file, %2 the system's reason
 constexpr int kCannotReadFile = 501;  // %1 file, %2 the system's reason
 constexpr int kCannotWriteFile = 502; // %1 file, %2 the system's reason
+// 540-559: the settings file (myini.ini).
+constexpr int kSettingsNoWorkingCopy = 540; // %1 file, %2 the system's reason
+constexpr int kSettingsNotWritten = 541;    // %1 file
 
 // 560-659: the CSV channel list and the other forms: reading errors, import report lines,
 // export notes.

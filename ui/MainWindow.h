@@ -1,9 +1,9 @@
 #pragma once
 
 #include "document/ConfigDocument.h"
-#include "radio/QtSerialPortAdapter.h"
+#include "document/Result.h"
 #include "storage/AppSettings.h"
-#include "ui/SerialPortDialog.h"
+#include "ui/PortProvider.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -28,16 +28,6 @@ class MainMenu;
 class MessageDialog;
 struct CsvFileResult;
 
-// How the radio link reaches the device of a port; tests put a simulated radio behind it.
-struct PortProvider {
-    std::function<PortProbeResult(const QString& device)> probe;
-    std::function<std::unique_ptr<SerialPort>(const QString& device)> create;
-    std::function<QList<SerialPortEntry>()> available =
-        nullptr; // none: every port is listed as missing
-
-    static PortProvider serialPorts();
-};
-
 // The main window (form1): menus, toolbar, the six pages, the status bar, and the commands.
 // It owns the document and the three secondary windows for the whole run.
 class MainWindow : public QMainWindow {
@@ -55,6 +45,8 @@ public:
 
     ConfigDocument& document() { return m_document; }
     const AppSettings& appSettings() const { return m_appSettings; }
+    // The device behind port number 1..4: the user's choice or the default.
+    QString portDevice(int port) const;
     MessageDialog* messageDialog() const { return m_message; }
     AboutBox* aboutBox() const { return m_about; }
     LinkWindow* linkWindow() const { return m_link; }
@@ -88,7 +80,7 @@ private:
     void buildStatusBar();
     void connectCommands();
     void loadAppSettings();
-    bool saveAppSettings(QString* error);
+    Result saveAppSettings();
 
     // Commands.
     void newDocument();

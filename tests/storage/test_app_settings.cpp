@@ -31,12 +31,13 @@ const Setting kBands[] = {Setting::BandRx, Setting::BandTx, Setting::BandRx1, Se
 class TestAppSettings : public QObject {
     Q_OBJECT
 private slots:
-    void missingFileGivesDefaultsAndSavesEverything();
+    void missingFileGivesDefaultsAndSavesAllButDevices();
     void countBeyondStoredItemsFillsTheDefaultBand();
     void bandListsAndSelectionsSurviveARestart();
     void valuesWithoutAMenuItemFallBack_data();
     void valuesWithoutAMenuItemFallBack();
     void portDevicesComeFromThePortsSection();
+    void onlyChosenDevicesAreWritten();
     void unwritableFileIsReported();
     void firstStartOffersTheShippedBands();
     void ownFileWinsOverTheShippedBands();
@@ -47,27 +48,24 @@ private slots:
     void recentFilesSurviveARestart();
 };
 
-void TestAppSettings::missingFileGivesDefaultsAndSavesEverything() {
+void TestAppSettings::missingFileGivesDefaultsAndSavesAllButDevices() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("myini.ini"));
     AppSettings app;
     RadioSettings settings;
-    QVERIFY(app.load(path, settings));
+    QVERIFY(app.load(path, settings).ok());
     QCOMPARE(app.port(), 1);
     QCOMPARE(app.linkMode(), 13);
     QCOMPARE(app.skin(), 1);
     QCOMPARE(app.fastLink(), false);
-#ifndef Q_OS_WIN
-    QCOMPARE(app.devicePath(1), QStringLiteral("/dev/ttyUSB0"));
-    QCOMPARE(app.devicePath(4), QStringLiteral("/dev/ttyUSB3"));
-#endif
-    QCOMPARE(app.devicePath(5), QString());
+    for (int port = 0; port <= AppSettings::kPortCount + 1; ++port)
+        QCOMPARE(app.deviceOverride(port), QString());
     for (Setting band : kBands) {
         QCOMPARE(settings.items(band), QStringList());
         QCOMPARE(settings.index(band), -1);
     }
 
-    QVERIFY(app.save(path, settings));
+    QVERIFY(app.save(path, settings).ok());
     const QSettings ini(path, QSettings::IniFormat);
     const QStringList expected{QStringLiteral("list1_rx/listcount"),
                                QStringLiteral("list1_rx/listnow"),
@@ -81,11 +79,7 @@ void TestAppSettings::missingFileGivesDefaultsAndSavesEverything() {
                                QStringLiteral("open/commode"),
                                QStringLiteral("open/fastlink"),
                                QStringLiteral("open/skin"),
-                               QStringLiteral("open/verify"),
-                               QStringLiteral("ports/com1"),
-                               QStringLiteral("ports/com2"),
-                               QStringLiteral("ports/com3"),
-                               QStringLiteral("ports/com4")};
+                               QStringLiteral("open/verify")};
     QStringList keys = ini.allKeys();
     keys.sort();
     QCOMPARE(keys, expected);
@@ -101,7 +95,7 @@ void TestAppSettings::countBeyondStoredItemsFillsTheDefaultBand() {
                                        "com4bo1=350-390MHz\r\nlist4now=7\r\n");
     AppSettings app;
     RadioSettings settings;
-    QVERIFY(app.load(path, settings));
+    QVERIFY(app.load(path, settings).ok());
     QCOMPARE(settings.items(Setting::BandRx),
              (QStringList{QStringLiteral("136-174MHz"), QStringLiteral("400-470MHz"),
                           QStringLiteral("400-470MHz")}));
@@ -119,7 +113,7 @@ void TestAppSettings::bandListsAndSelectionsSurviveARestart() {
                                        "com2bo2=stale\r\nlist2now=1\r\n");
     AppSettings app;
     RadioSettings settings;
-    QVERIFY(app.load(path, settings));
+    QVERIFY(app.load(path, settings).ok());
     settings.setItems(Setting::BandTx, {QStringLiteral("a")});
     // A band text added by loading a configuration file, and a list with nothing selected.
     settings.selectOrAppend(Setting::BandRx, QStringLiteral("136-174MHz"));
@@ -130,13 +124,13 @@ void TestAppSettings::bandListsAndSelectionsSurviveARestart() {
     app.setLinkMode(12);
     app.setSkin(2);
     app.setFastLink(true);
-    QVERIFY(app.save(path, settings));
+    QVERIFY(app.save(path, settings).ok());
     // Keys beyond the count stay in the file and are ignored.
     QVERIFY(readAll(path).contains("com2bo2=stale"));
 
     AppSettings next;
     RadioSettings restarted;
-    QVERIFY(next.load(path, restarted));
+    QVERIFY(next.load(path, restarted).ok());
     QCOMPARE(next.port(), 3);
     QCOMPARE(next.linkMode(), 12);
     QCOMPARE(next.skin(), 2);
@@ -175,7 +169,7 @@ void TestAppSettings::valuesWithoutAMenuItemFallBack() {
     QTemporaryDir dir;
     AppSettings app;
     RadioSettings settings;
-    QVERIFY(app.load(writeIni(dir, "[open]\n" + open + "\n"), settings));
+    QVERIFY(app.load(writeIni(dir, "[open]\n" + open + "\n"), settings).ok());
     QCOMPARE(app.port(), port);
     QCOMPARE(app.linkMode(), linkMode);
     QCOMPARE(app.skin(), skin);
@@ -186,27 +180,55 @@ void TestAppSettings::portDevicesComeFromThePortsSection() {
     QTemporaryDir dir;
     AppSettings app;
     RadioSettings settings;
-    QVERIFY(app.load(writeIni(dir, "[ports]\ncom2=/dev/ttyACM0\ncom3=\n"), settings));
-    QCOMPARE(app.devicePath(2), QStringLiteral("/dev/ttyACM0"));
-    QCOMPARE(app.devicePath(3), AppSettings::defaultDevicePath(3));
-    QCOMPARE(app.devicePath(1), AppSettings::defaultDevicePath(1));
+    QVERIFY(app.load(writeIni(dir, "[ports]\ncom2=/dev/ttyACM0\ncom3=\n"), settings).ok());
+    QCOMPARE(app.deviceOverride(2), QStringLiteral("/dev/ttyACM0"));
+    QCOMPARE(app.deviceOverride(3), QString());
+    QCOMPARE(app.deviceOverride(1), QString());
     const QString path = dir.filePath(QStringLiteral("again.ini"));
-    QVERIFY(app.save(path, settings));
+    QVERIFY(app.save(path, settings).ok());
     AppSettings next;
-    QVERIFY(next.load(path, settings));
-    QCOMPARE(next.devicePath(2), QStringLiteral("/dev/ttyACM0"));
+    QVERIFY(next.load(path, settings).ok());
+    QCOMPARE(next.deviceOverride(2), QStringLiteral("/dev/ttyACM0"));
+}
+
+void TestAppSettings::onlyChosenDevicesAreWritten() {
+    QTemporaryDir dir;
+    // An earlier version's file: every port named, and a key this version does not know.
+    const QString path = writeIni(dir, "[ports]\ncom1=/dev/ttyUSB0\ncom2=/dev/ttyS3\n"
+                                       "com3=/dev/ttyUSB2\ncom4=/dev/ttyUSB3\n[other]\nkept=1\n");
+    AppSettings app;
+    RadioSettings settings;
+    QVERIFY(app.load(path, settings).ok());
+    QCOMPARE(app.deviceOverride(2), QStringLiteral("/dev/ttyS3"));
+    // Whoever knows the defaults drops the ports that only repeat them.
+    app.setDeviceOverride(1, QString());
+    app.setDeviceOverride(3, QString());
+    app.setDeviceOverride(4, QString());
+    QVERIFY(app.save(path, settings).ok());
+    const auto portKeys = [&path] {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("ports"));
+        return ini.childKeys();
+    };
+    QCOMPARE(portKeys(), QStringList{QStringLiteral("com2")});
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("other/kept")).toInt(), 1);
+
+    // Back to the default: nothing is left of the choice.
+    app.setDeviceOverride(2, QString());
+    QVERIFY(app.save(path, settings).ok());
+    QCOMPARE(portKeys(), QStringList());
 }
 
 void TestAppSettings::unwritableFileIsReported() {
     QTemporaryDir dir;
     AppSettings app;
     RadioSettings settings;
-    QString error;
     // A directory stands where the file should be.
     const QString path = dir.filePath(QStringLiteral("myini.ini"));
     QVERIFY(QDir().mkpath(path));
-    QVERIFY(!app.save(path, settings, &error));
-    QVERIFY(!error.isEmpty());
+    const Result saved = app.save(path, settings);
+    QVERIFY(!saved.ok());
+    QCOMPARE(saved.error().args.value(0), QDir::toNativeSeparators(path));
 }
 
 namespace {
@@ -244,7 +266,7 @@ void TestAppSettings::firstStartOffersTheShippedBands() {
 
     // What the user changes from there is theirs at the next start.
     settings.selectOrAppend(Setting::BandRx, QStringLiteral("350-390MHz"));
-    QVERIFY(app.save(path, settings));
+    QVERIFY(app.save(path, settings).ok());
     RadioSettings restarted;
     QCOMPARE(AppSettings().loadOrStart(path, shippedDefaults(), restarted).status,
              AppSettings::Start::Loaded);
@@ -343,7 +365,7 @@ void TestAppSettings::settingsFolder() {
         QDir(exeDir).entryList({QStringLiteral(".myini*")}, QDir::Files | QDir::Hidden).isEmpty());
     AppSettings app;
     RadioSettings settings;
-    QVERIFY(app.save(path, settings));
+    QVERIFY(app.save(path, settings).ok());
     QVERIFY(QFileInfo::exists(path));
 }
 
@@ -360,13 +382,13 @@ void TestAppSettings::recentFilesSurviveARestart() {
     QCOMPARE(app.recentFiles().size(), AppSettings::kRecentFileCount);
     QCOMPARE(app.recentFiles().mid(0, 3), files.mid(0, 3));
     const QString path = dir.filePath(QStringLiteral("myini.ini"));
-    QVERIFY(app.save(path, settings));
+    QVERIFY(app.save(path, settings).ok());
     AppSettings next;
-    QVERIFY(next.load(path, settings));
+    QVERIFY(next.load(path, settings).ok());
     QCOMPARE(next.recentFiles(), app.recentFiles());
 
     // A hand-edited list with gaps keeps its order.
-    QVERIFY(next.load(writeIni(dir, "[recent]\nfile2=/b.q42\nfile5=/e.q42\n"), settings));
+    QVERIFY(next.load(writeIni(dir, "[recent]\nfile2=/b.q42\nfile5=/e.q42\n"), settings).ok());
     QCOMPARE(next.recentFiles(), QStringList({QStringLiteral("/b.q42"), QStringLiteral("/e.q42")}));
 }
 

@@ -162,8 +162,8 @@ void TestMainWindow::portAndFastLinkAreStored() {
     {
         auto w = f.start();
         PortProvider ports = PortProvider::serialPorts();
-        ports.available = [] {
-            return QList<SerialPortEntry>{{AppSettings::defaultDevicePath(3), {}, {}}};
+        ports.available = [device = w->portDevice(3)] {
+            return QList<SerialPortEntry>{{device, {}, {}}};
         };
         w->setPortProvider(ports);
         action(w.get(), "COM31")->trigger();
