@@ -61,21 +61,28 @@ const QString kAsideSuffix = QStringLiteral(".bad");
 
 // QSettings parses and writes only files it opens itself, so it works on a private copy of
 // myini.ini; the real file is read and replaced whole, and keys this version does not know stay.
+// A failure of the copy names the user's file, not the scratch one.
 class IniCopy {
 public:
-    // Fills the copy with the bytes of `path`, empty when there is no such file yet.
+    // Fills the copy for `path` with `bytes`, empty when there is no such file yet.
     Result create(const QString& path, const QByteArray& bytes) {
-        if (!m_dir.isValid()) {
-            return Result::failure(Message(textid::kSettingsNoWorkingCopy,
-                                           {QDir::toNativeSeparators(path), m_dir.errorString()}));
-        }
-        return writeWholeFile(this->path(), bytes);
+        m_for = path;
+        if (!m_dir.isValid())
+            return failure(m_dir.errorString());
+        return scratch(writeWholeFile(this->path(), bytes));
     }
     QString path() const { return m_dir.filePath(kFileName); }
-    Result bytes(QByteArray* out) const { return readWholeFile(path(), out); }
+    Result bytes(QByteArray* out) const { return scratch(readWholeFile(path(), out)); }
 
 private:
+    Result failure(const QString& reason) const {
+        return Result::failure(
+            Message(textid::kSettingsNoWorkingCopy, {QDir::toNativeSeparators(m_for), reason}));
+    }
+    Result scratch(const Result& r) const { return r.ok() ? r : failure(r.error().args.value(1)); }
+
     QTemporaryDir m_dir;
+    QString m_for;
 };
 
 // Reads the file at `path` into `copy`; a missing file is an empty one.

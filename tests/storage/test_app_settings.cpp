@@ -1,4 +1,5 @@
 #include "document/RadioSettings.h"
+#include "document/TextIds.h"
 #include "storage/AppSettings.h"
 
 #include <QFile>
@@ -39,6 +40,7 @@ private slots:
     void portDevicesComeFromThePortsSection();
     void onlyChosenDevicesAreWritten();
     void unwritableFileIsReported();
+    void noTemporaryFolderNamesTheSettingsFile();
     void firstStartOffersTheShippedBands();
     void ownFileWinsOverTheShippedBands();
     void unparsableFileIsSetAsideOnce_data();
@@ -229,6 +231,32 @@ void TestAppSettings::unwritableFileIsReported() {
     const Result saved = app.save(path, settings);
     QVERIFY(!saved.ok());
     QCOMPARE(saved.error().args.value(0), QDir::toNativeSeparators(path));
+}
+
+void TestAppSettings::noTemporaryFolderNamesTheSettingsFile() {
+    QTemporaryDir dir;
+    const QString path = writeIni(dir, "[open]\ncom=2\n");
+    const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] {
+        if (hadTmpdir)
+            qputenv("TMPDIR", tmpdir);
+        else
+            qunsetenv("TMPDIR");
+    });
+    // A file where the temporary folder should be; a missing folder would send Qt to "/".
+    qputenv("TMPDIR", QFile::encodeName(path));
+    AppSettings app;
+    RadioSettings settings;
+    const Result loaded = app.load(path, settings);
+    QVERIFY(!loaded.ok());
+    QCOMPARE(loaded.error().id, textid::kSettingsNoWorkingCopy);
+    QCOMPARE(loaded.error().args.value(0), QDir::toNativeSeparators(path));
+    app.setPort(3);
+    const Result savedAgain = app.save(path, settings);
+    QCOMPARE(savedAgain.error().id, textid::kSettingsNoWorkingCopy);
+    // The file stays as it was.
+    QCOMPARE(readAll(path), QByteArray("[open]\ncom=2\n"));
 }
 
 namespace {
