@@ -120,6 +120,9 @@ constexpr int kHelpNotFound = 373;
 constexpr int kCannotOpenFile = 500;  // %1 file, %2 the system's reason
 constexpr int kCannotReadFile = 501;  // %1 file, %2 the system's reason
 constexpr int kCannotWriteFile = 502; // %1 file, %2 the system's reason
+// 540-559: the settings file (myini.ini).
+constexpr int kSettingsNoWorkingCopy = 540; // %1 file, %2 the system's reason
+constexpr int kSettingsNotWritten = 541;    // %1 file
 
 // .q42 saves and loads, the texts a file cannot store, the command-line tool's files.
 constexpr int kSettingNotGbk = 503;         // %1 setting key

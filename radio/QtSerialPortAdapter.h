@@ -1,17 +1,14 @@
 #pragma once
 
+#include "radio/PortProbeResult.h"
 #include "radio/SerialPort.h"
 
-#include <QSerialPort>
+#include <memory>
+
+// Held by pointer, so that only rqradio builds against QtSerialPort.
+class QSerialPort;
 
 namespace rq {
-
-// Whether a device could be opened for exclusive use; `detail` holds the system's reason.
-struct PortProbeResult {
-    bool ok = true;
-    QString detail;
-    bool accessDenied = false; // the user may not open the device (Linux: not in "dialout")
-};
 
 // A real serial device: 9600 baud, 8 data bits, no parity, one stop bit, no flow control, raw
 // binary. The device is opened exclusively, so a second user of the same port fails to open it.
@@ -33,7 +30,7 @@ public:
 private:
     void onReadyRead();
 
-    QSerialPort m_port;
+    std::unique_ptr<QSerialPort> m_port;
     QString m_error;
 };
 

@@ -1,13 +1,14 @@
 #include "storage/AppSettings.h"
 
-#include "radio/PortNames.h"
-
 #include "document/RadioSettings.h"
+#include "document/TextIds.h"
+#include "storage/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 namespace rq {
@@ -58,10 +59,54 @@ QString readString(const QSettings& ini, const QString& key, const QString& fall
 const QString kFileName = QStringLiteral("myini.ini");
 const QString kAsideSuffix = QStringLiteral(".bad");
 
+// QSettings parses and writes only files it opens itself, so it works on a private copy of
+// myini.ini; the real file is read and replaced whole, and keys this version does not know stay.
+// A failure of the copy names the user's file, not the scratch one.
+class IniCopy {
+public:
+    // Fills the copy for `path` with `bytes`, empty when there is no such file yet.
+    Result create(const QString& path, const QByteArray& bytes) {
+        m_for = path;
+        if (!m_dir.isValid())
+            return failure(m_dir.errorString());
+        return scratch(writeWholeFile(this->path(), bytes));
+    }
+    QString path() const { return m_dir.filePath(kFileName); }
+    Result bytes(QByteArray* out) const { return scratch(readWholeFile(path(), out)); }
+
+private:
+    Result failure(const QString& reason) const {
+        return Result::failure(
+            Message(textid::kSettingsNoWorkingCopy, {QDir::toNativeSeparators(m_for), reason}));
+    }
+    Result scratch(const Result& r) const { return r.ok() ? r : failure(r.error().args.value(1)); }
+
+    QTemporaryDir m_dir;
+    QString m_for;
+};
+
+// Reads the file at `path` into `copy`; a missing file is an empty one.
+Result copyOf(const QString& path, IniCopy& copy) {
+    QByteArray bytes;
+    if (QFileInfo::exists(path)) {
+        const Result read = readWholeFile(path, &bytes);
+        if (!read.ok())
+            return read;
+    }
+    return copy.create(path, bytes);
+}
+
 // Content the INI reader gives up on; a file that merely cannot be opened is not "bad".
 bool unparsable(const QString& path) {
-    const QSettings ini(path, QSettings::IniFormat);
+    IniCopy copy;
+    if (!copyOf(path, copy).ok())
+        return false;
+    const QSettings ini(copy.path(), QSettings::IniFormat);
     return ini.status() == QSettings::FormatError;
+}
+
+QString portKey(int port) {
+    return QStringLiteral("ports/com") + QString::number(port);
 }
 
 QString recentKey(int i) {
@@ -105,10 +150,7 @@ AppSettings::Start AppSettings::loadOrStart(const QString& path, const QString& 
     return start;
 }
 
-AppSettings::AppSettings() {
-    for (int port = 1; port <= kPortCount; ++port)
-        m_devices.insert(port, defaultDevicePath(port));
-}
+AppSettings::AppSettings() = default;
 
 void AppSettings::setRecentFiles(const QStringList& files) {
     m_recentFiles.clear();
@@ -126,31 +168,26 @@ void AppSettings::setSkin(int skin) {
     m_skin = (skin >= 1 && skin <= kSkinCount) ? skin : 1;
 }
 
-QString AppSettings::devicePath(int port) const {
+QString AppSettings::deviceOverride(int port) const {
     return m_devices.value(port);
 }
 
-void AppSettings::setDevicePath(int port, const QString& device) {
+void AppSettings::setDeviceOverride(int port, const QString& device) {
     if (port < 1 || port > kPortCount)
         return;
-    m_devices.insert(port, device.isEmpty() ? defaultDevicePath(port) : device);
+    if (device.isEmpty())
+        m_devices.remove(port);
+    else
+        m_devices.insert(port, device);
 }
 
-QString AppSettings::defaultDevicePath(int port) {
-    if (port < 1 || port > kPortCount)
-        return QString();
-    return rq::defaultDevicePath(port);
-}
-
-bool AppSettings::load(const QString& path, RadioSettings& settings, QString* error) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isReadable()) {
-        if (error)
-            *error = QStringLiteral("Cannot read %1.").arg(path);
-        return false;
-    }
+Result AppSettings::load(const QString& path, RadioSettings& settings) {
+    IniCopy copy;
+    const Result copied = copyOf(path, copy);
+    if (!copied.ok())
+        return copied;
     // A damaged file gives what it holds and defaults for the rest, as a missing one does.
-    const QSettings ini(path, QSettings::IniFormat);
+    const QSettings ini(copy.path(), QSettings::IniFormat);
 
     setPort(readInt(ini, key("open", "com"), 1));
     setLinkMode(linkModeFromStored(
@@ -158,10 +195,9 @@ bool AppSettings::load(const QString& path, RadioSettings& settings, QString* er
     setSkin(readInt(ini, key("open", "skin"), 1));
     setFastLink(readInt(ini, key("open", "fastlink"), 0) == 1);
     setVerifyAfterWrite(readInt(ini, key("open", "verify"), 0) == 1);
-    for (int port = 1; port <= kPortCount; ++port) {
-        const QByteArray name = "com" + QByteArray::number(port);
-        setDevicePath(port, readString(ini, key("ports", name.constData()), QString()));
-    }
+    // Files of earlier versions name every port's device, the defaults too; all read as chosen.
+    for (int port = 1; port <= kPortCount; ++port)
+        setDeviceOverride(port, readString(ini, portKey(port), QString()));
 
     QStringList recent;
     for (int i = 1; i <= kRecentFileCount; ++i)
@@ -178,19 +214,26 @@ bool AppSettings::load(const QString& path, RadioSettings& settings, QString* er
         settings.setItems(list.id, items);
         settings.setIndex(list.id, readInt(ini, key(list.section, list.selection), 0));
     }
-    return true;
+    return Result();
 }
 
-bool AppSettings::save(const QString& path, const RadioSettings& settings, QString* error) const {
-    QSettings ini(path, QSettings::IniFormat);
+Result AppSettings::save(const QString& path, const RadioSettings& settings) const {
+    IniCopy copy;
+    const Result copied = copyOf(path, copy);
+    if (!copied.ok())
+        return copied;
+    QSettings ini(copy.path(), QSettings::IniFormat);
     ini.setValue(key("open", "com"), m_port);
     ini.setValue(key("open", "commode"), storedLinkMode(m_linkMode));
     ini.setValue(key("open", "skin"), m_skin);
     ini.setValue(key("open", "fastlink"), m_fastLink ? 1 : 0);
     ini.setValue(key("open", "verify"), m_verifyAfterWrite ? 1 : 0);
     for (int port = 1; port <= kPortCount; ++port) {
-        const QByteArray name = "com" + QByteArray::number(port);
-        ini.setValue(key("ports", name.constData()), devicePath(port));
+        const QString device = deviceOverride(port);
+        if (device.isEmpty())
+            ini.remove(portKey(port));
+        else
+            ini.setValue(portKey(port), device);
     }
     // A shorter list leaves no older names behind.
     ini.remove(QStringLiteral("recent"));
@@ -208,11 +251,14 @@ bool AppSettings::save(const QString& path, const RadioSettings& settings, QStri
     }
     ini.sync();
     if (ini.status() != QSettings::NoError) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1.").arg(path);
-        return false;
+        return Result::failure(
+            Message(textid::kSettingsNotWritten, {QDir::toNativeSeparators(path)}));
     }
-    return true;
+    QByteArray bytes;
+    const Result written = copy.bytes(&bytes);
+    if (!written.ok())
+        return written;
+    return writeWholeFile(path, bytes);
 }
 
 } // namespace rq

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "radio/LinkMode.h"
+#include "document/LinkMode.h"
+#include "document/Result.h"
 
 #include <QMap>
 #include <QString>
@@ -11,7 +12,8 @@ namespace rq {
 class RadioSettings;
 
 // The choices that survive a restart (myini.ini): serial port, link mode, skin, fast link, the
-// device of each port number and the four band lists, which live in RadioSettings.
+// device the user chose for a port number and the four band lists, which live in RadioSettings.
+// The devices a port number has by default are the radio link's; this file keeps only the user's.
 class AppSettings {
 public:
     static constexpr int kPortCount = 4;
@@ -43,11 +45,10 @@ public:
     // replaced by a fresh one, so the user's edits are neither lost nor fought every start.
     Start loadOrStart(const QString& path, const QString& defaultsPath, RadioSettings& settings);
 
-    // A missing file reads as all defaults. Returns false with *error set only when an existing
-    // file cannot be read.
-    bool load(const QString& path, RadioSettings& settings, QString* error = nullptr);
-    // Writes every value; false with *error set when the file cannot be written.
-    bool save(const QString& path, const RadioSettings& settings, QString* error = nullptr) const;
+    // A missing file reads as all defaults; fails only when an existing file cannot be read.
+    Result load(const QString& path, RadioSettings& settings);
+    // Writes every value, replacing the file whole; keys it does not know stay as they were.
+    Result save(const QString& path, const RadioSettings& settings) const;
 
     int port() const { return m_port; }
     void setPort(int port);
@@ -61,11 +62,10 @@ public:
     bool verifyAfterWrite() const { return m_verifyAfterWrite; }
     void setVerifyAfterWrite(bool on) { m_verifyAfterWrite = on; }
 
-    // The device behind port number 1..4 ("/dev/ttyUSB0" or "COM1" unless myini.ini names
-    // another); empty for any other number.
-    QString devicePath(int port) const;
-    void setDevicePath(int port, const QString& device);
-    static QString defaultDevicePath(int port);
+    // The device the user chose for port number 1..4; empty when the port keeps its default,
+    // and for any other number. An empty device forgets the choice.
+    QString deviceOverride(int port) const;
+    void setDeviceOverride(int port, const QString& device);
 
     // The configuration files opened or saved last, newest first; empty names are dropped and
     // the list is cut to kRecentFileCount.

@@ -19,6 +19,7 @@
 #include "ui/LinkWindow.h"
 #include "ui/MainMenu.h"
 #include "ui/MessageDialog.h"
+#include "ui/PortDevices.h"
 #include "ui/SerialPortDialog.h"
 #include "ui/SideKeysPage.h"
 #include "ui/SkinStyles.h"
@@ -138,14 +139,6 @@ const LanguageItem kLanguages[] = {
 
 } // namespace
 
-PortProvider PortProvider::serialPorts() {
-    return {&QtSerialPortAdapter::probe,
-            [](const QString& device) -> std::unique_ptr<SerialPort> {
-                return std::make_unique<QtSerialPortAdapter>(device);
-            },
-            &systemSerialPorts};
-}
-
 MainWindow::MainWindow(ConfigDocument& document, const QString& settingsPath,
                        const QString& languageDirectory, QWidget* parent)
     : QMainWindow(parent),
@@ -198,7 +191,7 @@ MainWindow::MainWindow(ConfigDocument& document, const QString& settingsPath,
 
 MainWindow::~MainWindow() {
     if (!m_appSettingsSaved)
-        saveAppSettings(nullptr);
+        saveAppSettings();
 }
 
 QString MainWindow::FullVersionCaption() {
@@ -316,9 +309,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    QString error;
-    if (!saveAppSettings(&error))
-        notifyError(error);
+    const Result saved = saveAppSettings();
+    if (!saved.ok())
+        notifyError(m_document.word(saved.error()));
     m_appSettingsSaved = true;
     QMainWindow::closeEvent(event);
 }
@@ -416,6 +409,7 @@ void MainWindow::loadAppSettings() {
     const AppSettings::Start start = m_appSettings.loadOrStart(
         m_settingsPath, QDir(m_languageDirectory).filePath(QStringLiteral("myini-default.ini")),
         m_document.settings());
+    PortDevices::forgetDefaults(m_appSettings);
     if (start.status == AppSettings::Start::SetAside ||
         start.status == AppSettings::Start::NotSetAside) {
         const int id = start.status == AppSettings::Start::SetAside ? textid::kSettingsSetAside
@@ -430,8 +424,12 @@ void MainWindow::loadAppSettings() {
     rebuildRecentMenu();
 }
 
-bool MainWindow::saveAppSettings(QString* error) {
-    return m_appSettings.save(m_settingsPath, m_document.settings(), error);
+Result MainWindow::saveAppSettings() {
+    return m_appSettings.save(m_settingsPath, m_document.settings());
+}
+
+QString MainWindow::portDevice(int port) const {
+    return PortDevices::device(m_appSettings, port);
 }
 
 void MainWindow::ApplyLanguage(const QString& baseName) {
@@ -733,7 +731,7 @@ void MainWindow::transferRadio(LinkDirection direction) {
     showPage(ChannelsPage);
     if (!m_hosted->commitAndHideEditors())
         return;
-    const QString device = m_appSettings.devicePath(m_appSettings.port());
+    const QString device = portDevice(m_appSettings.port());
     const PortProbeResult probe = m_ports.probe(device);
     if (!probe.ok) {
         const TextSlots& t = m_document.texts();
@@ -817,7 +815,7 @@ void MainWindow::refreshPortItems() {
         present += p.device;
     for (int port = 1; port <= AppSettings::kPortCount; ++port) {
         QAction* item = m_menu->action(QString::fromLatin1(kPortItems[port - 1]));
-        const QString device = m_appSettings.devicePath(port);
+        const QString device = portDevice(port);
         const QString name = QStringLiteral("COM&") + QString::number(port);
         // A link such as /dev/serial/by-id/... names the device the system lists.
         const QString target = QFileInfo(device).canonicalFilePath();
@@ -835,11 +833,10 @@ void MainWindow::choosePortDevice() {
     SerialPortDialog dialog(this);
     dialog.setUserPrompts(*m_prompts);
     const int port = m_appSettings.port();
-    const QString device =
-        dialog.choose(m_document, port, availablePorts(), m_appSettings.devicePath(port));
+    const QString device = dialog.choose(m_document, port, availablePorts(), portDevice(port));
     if (device.isEmpty())
         return;
-    m_appSettings.setDevicePath(port, device);
+    PortDevices::choose(m_appSettings, port, device);
     refreshPortItems();
 }
 

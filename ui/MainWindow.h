@@ -1,9 +1,9 @@
 #pragma once
 
 #include "document/ConfigDocument.h"
-#include "radio/QtSerialPortAdapter.h"
+#include "document/Result.h"
 #include "storage/AppSettings.h"
-#include "ui/SerialPortDialog.h"
+#include "ui/PortProvider.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -29,16 +29,6 @@ class MessageDialog;
 class UserPrompts;
 struct CsvFileResult;
 
-// How the radio link reaches the device of a port; tests put a simulated radio behind it.
-struct PortProvider {
-    std::function<PortProbeResult(const QString& device)> probe;
-    std::function<std::unique_ptr<SerialPort>(const QString& device)> create;
-    std::function<QList<SerialPortEntry>()> available =
-        nullptr; // none: every port is listed as missing
-
-    static PortProvider serialPorts();
-};
-
 // The main window (form1): menus, toolbar, the six pages, the status bar, and the commands.
 // It views the document it is given, which must outlive it, and owns the secondary windows.
 class MainWindow : public QMainWindow {
@@ -56,6 +46,8 @@ public:
 
     ConfigDocument& document() { return m_document; }
     const AppSettings& appSettings() const { return m_appSettings; }
+    // The device behind port number 1..4: the user's choice or the default.
+    QString portDevice(int port) const;
     MessageDialog* messageDialog() const { return m_message.get(); }
     AboutBox* aboutBox() const { return m_about.get(); }
     LinkWindow* linkWindow() const { return m_link.get(); }
@@ -88,7 +80,7 @@ private:
     void buildStatusBar();
     void connectCommands();
     void loadAppSettings();
-    bool saveAppSettings(QString* error);
+    Result saveAppSettings();
 
     // Commands.
     void newDocument();

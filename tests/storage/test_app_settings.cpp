@@ -1,4 +1,5 @@
 #include "document/RadioSettings.h"
+#include "document/TextIds.h"
 #include "storage/AppSettings.h"
 #include "support/FileBytes.h"
 
@@ -31,7 +32,7 @@ const Setting kBands[] = {Setting::BandRx, Setting::BandTx, Setting::BandRx1, Se
 class TestAppSettings : public QObject {
     Q_OBJECT
 private slots:
-    void missingFileGivesDefaultsAndSavesEverything();
+    void missingFileGivesDefaultsAndSavesAllButDevices();
     void countBeyondStoredItemsFillsTheDefaultBand();
     void bandListsAndSelectionsSurviveARestart();
     void valuesWithoutAMenuItemFallBack_data();
@@ -39,7 +40,9 @@ private slots:
     void linkModeIsStoredAsItsNumber_data();
     void linkModeIsStoredAsItsNumber();
     void portDevicesComeFromThePortsSection();
+    void onlyChosenDevicesAreWritten();
     void unwritableFileIsReported();
+    void noTemporaryFolderNamesTheSettingsFile();
     void firstStartOffersTheShippedBands();
     void ownFileWinsOverTheShippedBands();
     void unparsableFileIsSetAsideOnce_data();
@@ -49,27 +52,24 @@ private slots:
     void recentFilesSurviveARestart();
 };
 
-void TestAppSettings::missingFileGivesDefaultsAndSavesEverything() {
+void TestAppSettings::missingFileGivesDefaultsAndSavesAllButDevices() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("myini.ini"));
     AppSettings app;
     RadioSettings settings;
-    QVERIFY(app.load(path, settings));
+    QVERIFY(app.load(path, settings).ok());
     QCOMPARE(app.port(), 1);
     QCOMPARE(storedLinkMode(app.linkMode()), 13);
     QCOMPARE(app.skin(), 1);
     QCOMPARE(app.fastLink(), false);
-#ifndef Q_OS_WIN
-    QCOMPARE(app.devicePath(1), QStringLiteral("/dev/ttyUSB0"));
-    QCOMPARE(app.devicePath(4), QStringLiteral("/dev/ttyUSB3"));
-#endif
-    QCOMPARE(app.devicePath(5), QString());
+    for (int port = 0; port <= AppSettings::kPortCount + 1; ++port)
+        QCOMPARE(app.deviceOverride(port), QString());
     for (Setting band : kBands) {
         QCOMPARE(settings.items(band), QStringList());
         QCOMPARE(settings.index(band), -1);
     }
 
-    QVERIFY(app.save(path, settings));
+    QVERIFY(app.save(path, settings).ok());
     const QSettings ini(path, QSettings::IniFormat);
     const QStringList expected{QStringLiteral("list1_rx/listcount"),
                                QStringLiteral("list1_rx/listnow"),
@@ -83,11 +83,7 @@ void TestAppSettings::missingFileGivesDefaultsAndSavesEverything() {
                                QStringLiteral("open/commode"),
                                QStringLiteral("open/fastlink"),
                                QStringLiteral("open/skin"),
-                               QStringLiteral("open/verify"),
-                               QStringLiteral("ports/com1"),
-                               QStringLiteral("ports/com2"),
-                               QStringLiteral("ports/com3"),
-                               QStringLiteral("ports/com4")};
+                               QStringLiteral("open/verify")};
     QStringList keys = ini.allKeys();
     keys.sort();
     QCOMPARE(keys, expected);
@@ -103,7 +99,7 @@ void TestAppSettings::countBeyondStoredItemsFillsTheDefaultBand() {
                                        "com4bo1=350-390MHz\r\nlist4now=7\r\n");
     AppSettings app;
     RadioSettings settings;
-    QVERIFY(app.load(path, settings));
+    QVERIFY(app.load(path, settings).ok());
     QCOMPARE(settings.items(Setting::BandRx),
              (QStringList{QStringLiteral("136-174MHz"), QStringLiteral("400-470MHz"),
                           QStringLiteral("400-470MHz")}));
@@ -121,7 +117,7 @@ void TestAppSettings::bandListsAndSelectionsSurviveARestart() {
                                        "com2bo2=stale\r\nlist2now=1\r\n");
     AppSettings app;
     RadioSettings settings;
-    QVERIFY(app.load(path, settings));
+    QVERIFY(app.load(path, settings).ok());
     settings.setItems(Setting::BandTx, {QStringLiteral("a")});
     // A band text added by loading a configuration file, and a list with nothing selected.
     settings.selectOrAppend(Setting::BandRx, QStringLiteral("136-174MHz"));
@@ -132,13 +128,13 @@ void TestAppSettings::bandListsAndSelectionsSurviveARestart() {
     app.setLinkMode(LinkMode::SingleWire);
     app.setSkin(2);
     app.setFastLink(true);
-    QVERIFY(app.save(path, settings));
+    QVERIFY(app.save(path, settings).ok());
     // Keys beyond the count stay in the file and are ignored.
     QVERIFY(readAll(path).contains("com2bo2=stale"));
 
     AppSettings next;
     RadioSettings restarted;
-    QVERIFY(next.load(path, restarted));
+    QVERIFY(next.load(path, restarted).ok());
     QCOMPARE(next.port(), 3);
     QCOMPARE(next.linkMode(), LinkMode::SingleWire);
     QCOMPARE(next.skin(), 2);
@@ -177,7 +173,7 @@ void TestAppSettings::valuesWithoutAMenuItemFallBack() {
     QTemporaryDir dir;
     AppSettings app;
     RadioSettings settings;
-    QVERIFY(app.load(writeIni(dir, "[open]\n" + open + "\n"), settings));
+    QVERIFY(app.load(writeIni(dir, "[open]\n" + open + "\n"), settings).ok());
     QCOMPARE(app.port(), port);
     QCOMPARE(storedLinkMode(app.linkMode()), linkMode);
     QCOMPARE(app.skin(), skin);
@@ -214,27 +210,81 @@ void TestAppSettings::portDevicesComeFromThePortsSection() {
     QTemporaryDir dir;
     AppSettings app;
     RadioSettings settings;
-    QVERIFY(app.load(writeIni(dir, "[ports]\ncom2=/dev/ttyACM0\ncom3=\n"), settings));
-    QCOMPARE(app.devicePath(2), QStringLiteral("/dev/ttyACM0"));
-    QCOMPARE(app.devicePath(3), AppSettings::defaultDevicePath(3));
-    QCOMPARE(app.devicePath(1), AppSettings::defaultDevicePath(1));
+    QVERIFY(app.load(writeIni(dir, "[ports]\ncom2=/dev/ttyACM0\ncom3=\n"), settings).ok());
+    QCOMPARE(app.deviceOverride(2), QStringLiteral("/dev/ttyACM0"));
+    QCOMPARE(app.deviceOverride(3), QString());
+    QCOMPARE(app.deviceOverride(1), QString());
     const QString path = dir.filePath(QStringLiteral("again.ini"));
-    QVERIFY(app.save(path, settings));
+    QVERIFY(app.save(path, settings).ok());
     AppSettings next;
-    QVERIFY(next.load(path, settings));
-    QCOMPARE(next.devicePath(2), QStringLiteral("/dev/ttyACM0"));
+    QVERIFY(next.load(path, settings).ok());
+    QCOMPARE(next.deviceOverride(2), QStringLiteral("/dev/ttyACM0"));
+}
+
+void TestAppSettings::onlyChosenDevicesAreWritten() {
+    QTemporaryDir dir;
+    // An earlier version's file: every port named, and a key this version does not know.
+    const QString path = writeIni(dir, "[ports]\ncom1=/dev/ttyUSB0\ncom2=/dev/ttyS3\n"
+                                       "com3=/dev/ttyUSB2\ncom4=/dev/ttyUSB3\n[other]\nkept=1\n");
+    AppSettings app;
+    RadioSettings settings;
+    QVERIFY(app.load(path, settings).ok());
+    QCOMPARE(app.deviceOverride(2), QStringLiteral("/dev/ttyS3"));
+    // Whoever knows the defaults drops the ports that only repeat them.
+    app.setDeviceOverride(1, QString());
+    app.setDeviceOverride(3, QString());
+    app.setDeviceOverride(4, QString());
+    QVERIFY(app.save(path, settings).ok());
+    const auto portKeys = [&path] {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("ports"));
+        return ini.childKeys();
+    };
+    QCOMPARE(portKeys(), QStringList{QStringLiteral("com2")});
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("other/kept")).toInt(), 1);
+
+    // Back to the default: nothing is left of the choice.
+    app.setDeviceOverride(2, QString());
+    QVERIFY(app.save(path, settings).ok());
+    QCOMPARE(portKeys(), QStringList());
 }
 
 void TestAppSettings::unwritableFileIsReported() {
     QTemporaryDir dir;
     AppSettings app;
     RadioSettings settings;
-    QString error;
     // A directory stands where the file should be.
     const QString path = dir.filePath(QStringLiteral("myini.ini"));
     QVERIFY(QDir().mkpath(path));
-    QVERIFY(!app.save(path, settings, &error));
-    QVERIFY(!error.isEmpty());
+    const Result saved = app.save(path, settings);
+    QVERIFY(!saved.ok());
+    QCOMPARE(saved.error().args.value(0), QDir::toNativeSeparators(path));
+}
+
+void TestAppSettings::noTemporaryFolderNamesTheSettingsFile() {
+    QTemporaryDir dir;
+    const QString path = writeIni(dir, "[open]\ncom=2\n");
+    const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] {
+        if (hadTmpdir)
+            qputenv("TMPDIR", tmpdir);
+        else
+            qunsetenv("TMPDIR");
+    });
+    // A file where the temporary folder should be; a missing folder would send Qt to "/".
+    qputenv("TMPDIR", QFile::encodeName(path));
+    AppSettings app;
+    RadioSettings settings;
+    const Result loaded = app.load(path, settings);
+    QVERIFY(!loaded.ok());
+    QCOMPARE(loaded.error().id, textid::kSettingsNoWorkingCopy);
+    QCOMPARE(loaded.error().args.value(0), QDir::toNativeSeparators(path));
+    app.setPort(3);
+    const Result savedAgain = app.save(path, settings);
+    QCOMPARE(savedAgain.error().id, textid::kSettingsNoWorkingCopy);
+    // The file stays as it was.
+    QCOMPARE(readAll(path), QByteArray("[open]\ncom=2\n"));
 }
 
 namespace {
@@ -272,7 +322,7 @@ void TestAppSettings::firstStartOffersTheShippedBands() {
 
     // What the user changes from there is theirs at the next start.
     settings.selectOrAppend(Setting::BandRx, QStringLiteral("350-390MHz"));
-    QVERIFY(app.save(path, settings));
+    QVERIFY(app.save(path, settings).ok());
     RadioSettings restarted;
     QCOMPARE(AppSettings().loadOrStart(path, shippedDefaults(), restarted).status,
              AppSettings::Start::Loaded);
@@ -371,7 +421,7 @@ void TestAppSettings::settingsFolder() {
         QDir(exeDir).entryList({QStringLiteral(".myini*")}, QDir::Files | QDir::Hidden).isEmpty());
     AppSettings app;
     RadioSettings settings;
-    QVERIFY(app.save(path, settings));
+    QVERIFY(app.save(path, settings).ok());
     QVERIFY(QFileInfo::exists(path));
 }
 
@@ -388,13 +438,13 @@ void TestAppSettings::recentFilesSurviveARestart() {
     QCOMPARE(app.recentFiles().size(), AppSettings::kRecentFileCount);
     QCOMPARE(app.recentFiles().mid(0, 3), files.mid(0, 3));
     const QString path = dir.filePath(QStringLiteral("myini.ini"));
-    QVERIFY(app.save(path, settings));
+    QVERIFY(app.save(path, settings).ok());
     AppSettings next;
-    QVERIFY(next.load(path, settings));
+    QVERIFY(next.load(path, settings).ok());
     QCOMPARE(next.recentFiles(), app.recentFiles());
 
     // A hand-edited list with gaps keeps its order.
-    QVERIFY(next.load(writeIni(dir, "[recent]\nfile2=/b.q42\nfile5=/e.q42\n"), settings));
+    QVERIFY(next.load(writeIni(dir, "[recent]\nfile2=/b.q42\nfile5=/e.q42\n"), settings).ok());
     QCOMPARE(next.recentFiles(), QStringList({QStringLiteral("/b.q42"), QStringLiteral("/e.q42")}));
 }
 

@@ -460,18 +460,18 @@ QString iniProblem(const QTemporaryDir& dir, const QString& folder, const QByteA
 
     RadioSettings settings;
     AppSettings app;
-    QString error;
-    if (!app.load(path, settings, &error))
-        return error;
+    const Result loaded = app.load(path, settings);
+    if (!loaded.ok())
+        return QStringLiteral("message %1").arg(loaded.error().id);
     if (app.port() < 1 || app.port() > AppSettings::kPortCount)
         return QStringLiteral("port %1").arg(app.port());
     if (app.linkMode() != LinkMode::SingleWire && app.linkMode() != LinkMode::TwoWire)
         return QStringLiteral("link mode %1").arg(storedLinkMode(app.linkMode()));
     if (app.skin() < 1 || app.skin() > AppSettings::kSkinCount)
         return QStringLiteral("skin %1").arg(app.skin());
-    for (int port = 1; port <= AppSettings::kPortCount; ++port) {
-        if (app.devicePath(port).isEmpty())
-            return QStringLiteral("no device for port %1").arg(port);
+    for (int port : {0, AppSettings::kPortCount + 1}) {
+        if (!app.deviceOverride(port).isEmpty())
+            return QStringLiteral("a device for port %1").arg(port);
     }
     for (Setting band : {Setting::BandRx, Setting::BandTx, Setting::BandRx1, Setting::BandTx1}) {
         const qsizetype items = settings.items(band).size();
@@ -546,8 +546,8 @@ void TestRobustness::initTestCase() {
     AppSettings app;
     app.setPort(3);
     app.setSkin(2);
-    app.setDevicePath(2, QStringLiteral("/dev/ttyS1"));
-    QVERIFY(app.save(ini, doc->settings()));
+    app.setDeviceOverride(2, QStringLiteral("/dev/ttyS1"));
+    QVERIFY(app.save(ini, doc->settings()).ok());
     QFile iniFile(ini);
     QVERIFY(iniFile.open(QIODevice::ReadOnly));
     m_ini = iniFile.readAll();
@@ -556,9 +556,9 @@ void TestRobustness::initTestCase() {
     {
         RadioSettings loaded;
         AppSettings app2;
-        QVERIFY(app2.load(ini, loaded));
+        QVERIFY(app2.load(ini, loaded).ok());
         QCOMPARE(app2.port(), 3);
-        QCOMPARE(app2.devicePath(2), QStringLiteral("/dev/ttyS1"));
+        QCOMPARE(app2.deviceOverride(2), QStringLiteral("/dev/ttyS1"));
         QCOMPARE(loaded.items(Setting::BandRx), doc->settings().items(Setting::BandRx));
     }
 

@@ -171,7 +171,7 @@ void TestDialogs::pickedDeviceIsStored() {
         }
         QCOMPARE(listed, QStringList({QStringLiteral("/dev/ttyS0 "),
                                       QStringLiteral("/dev/ttyUSB4 067b:2303")}));
-        QCOMPARE(w->appSettings().devicePath(1), QStringLiteral("/dev/ttyUSB4"));
+        QCOMPARE(w->portDevice(1), QStringLiteral("/dev/ttyUSB4"));
         QCOMPARE(withoutMnemonic(action(w.get(), "COM11")->text()),
                  QStringLiteral("COM1 (/dev/ttyUSB4)"));
 
@@ -181,7 +181,7 @@ void TestDialogs::pickedDeviceIsStored() {
                                   [](const SerialPortDialog&) { return QString(); });
             action(w.get(), "PortList1")->trigger();
         }
-        QCOMPARE(w->appSettings().devicePath(1), QStringLiteral("/dev/ttyUSB4"));
+        QCOMPARE(w->portDevice(1), QStringLiteral("/dev/ttyUSB4"));
     }
     QSettings ini(f.iniPath(), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("ports/com1")).toString(), QStringLiteral("/dev/ttyUSB4"));

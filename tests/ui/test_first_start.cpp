@@ -273,7 +273,7 @@ void TestFirstStart::portAccessDeniedNamesTheGroup() {
              ++created;
              return nullptr;
          }});
-    const QString device = w->appSettings().devicePath(1);
+    const QString device = w->portDevice(1);
     DialogAnswers answers(f.prompts, true);
     action(w.get(), "gs1")->trigger();
     QCOMPARE(answers.asked, 1);

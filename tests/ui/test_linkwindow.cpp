@@ -7,6 +7,7 @@
 #include "radio/Frames.h"
 #include "radio/MemoryMap.h"
 #include "radio/PtyRadioServer.h"
+#include "radio/QtSerialPortAdapter.h"
 #include "radio/SimulatedRadio.h"
 #include "radio/SimulatedRadioPort.h"
 #include "ui/ImportReportDialog.h"

@@ -3,6 +3,7 @@
 
 #include "document/ConfigDocument.h"
 #include "document/LanguageTable.h"
+#include "radio/PortNames.h"
 #include "ui/AboutBox.h"
 #include "ui/CallListGrid.h"
 #include "ui/FilteredLineEdit.h"
@@ -32,6 +33,7 @@ private slots:
     void singleWireAtStart();
     void linkModeItems();
     void portAndFastLinkAreStored();
+    void oldSettingsFileKeepsItsDevices();
     void languageSwitch_data();
     void languageSwitch();
     void everyIdReachesItsElements_data();
@@ -162,8 +164,8 @@ void TestMainWindow::portAndFastLinkAreStored() {
     {
         auto w = f.start();
         PortProvider ports = PortProvider::serialPorts();
-        ports.available = [] {
-            return QList<SerialPortEntry>{{AppSettings::defaultDevicePath(3), {}, {}}};
+        ports.available = [device = w->portDevice(3)] {
+            return QList<SerialPortEntry>{{device, {}, {}}};
         };
         w->setPortProvider(ports);
         action(w.get(), "COM31")->trigger();
@@ -180,6 +182,24 @@ void TestMainWindow::portAndFastLinkAreStored() {
     QVERIFY(action(w.get(), "COM31")->isChecked());
     QVERIFY(action(w.get(), "FastLink1")->isChecked());
     QCOMPARE(w->appSettings().port(), 3);
+}
+
+void TestMainWindow::oldSettingsFileKeepsItsDevices() {
+    UiFixture f;
+    // Earlier versions named every port's device, the defaults too.
+    f.writeIni(QStringLiteral("[ports]\ncom1=%1\ncom2=/dev/ttyS5\ncom3=%2\ncom4=%3\n")
+                   .arg(defaultDevicePath(1), defaultDevicePath(3), defaultDevicePath(4))
+                   .toUtf8());
+    {
+        auto w = f.start();
+        for (int port : {1, 3, 4})
+            QCOMPARE(w->portDevice(port), defaultDevicePath(port));
+        QCOMPARE(w->portDevice(2), QStringLiteral("/dev/ttyS5"));
+    }
+    QSettings ini(f.iniPath(), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("ports"));
+    QCOMPARE(ini.childKeys(), QStringList{QStringLiteral("com2")});
+    QCOMPARE(ini.value(QStringLiteral("com2")).toString(), QStringLiteral("/dev/ttyS5"));
 }
 
 void TestMainWindow::languageSwitch_data() {
