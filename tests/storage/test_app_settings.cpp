@@ -196,13 +196,13 @@ void TestAppSettings::linkModeIsStoredAsItsNumber() {
     RadioSettings settings;
     AppSettings app;
     app.setLinkMode(mode);
-    QVERIFY(app.save(path, settings));
+    QVERIFY(app.save(path, settings).ok());
     QVERIFY2(readAll(path).contains(stored), readAll(path).constData());
     AppSettings next;
-    QVERIFY(next.load(path, settings));
+    QVERIFY(next.load(path, settings).ok());
     QCOMPARE(next.linkMode(), mode);
     AppSettings fromOldFile;
-    QVERIFY(fromOldFile.load(writeIni(dir, "[open]\n" + stored + "\n"), settings));
+    QVERIFY(fromOldFile.load(writeIni(dir, "[open]\n" + stored + "\n"), settings).ok());
     QCOMPARE(fromOldFile.linkMode(), mode);
 }
 

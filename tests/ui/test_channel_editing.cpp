@@ -763,9 +763,9 @@ void TestChannelEditing::correctionSpeaksTheDocumentLanguage() {
     Rig rig;
     rig.doc.applyLanguage(*table);
     QSignalSpy reported(rig.editing.get(), &ChannelEditing::statusReported);
-    rig.view.clickCell(Ch::RxFreq, 5);
-    rig.editing->typeIntoCell(Ch::RxFreq, 5, QStringLiteral("145.5"));
-    rig.view.clickCell(Ch::Power, 7);
+    rig.view.clickCell({5, Ch::RxFreq});
+    rig.editing->typeIntoCell({5, Ch::RxFreq}, QStringLiteral("145.5"));
+    rig.view.clickCell({7, Ch::Power});
     QCOMPARE(rig.ch().text(5, Ch::RxFreq), QStringLiteral("400.00000"));
     QCOMPARE(reported.size(), 1);
     QCOMPARE(
@@ -795,9 +795,9 @@ void TestChannelEditing::conversionNoticesSpeakTheDocumentLanguage() {
     } else {
         QSignalSpy notices(rig.editing.get(), &ChannelEditing::noticeRaised);
         rig.makeChannel(5, QStringLiteral("435.00000"));
-        rig.view.clickCell(Ch::RxFreq, 5);
-        rig.editing->typeIntoCell(Ch::RxFreq, 5, QStringLiteral("."));
-        rig.view.clickCell(Ch::Power, 7);
+        rig.view.clickCell({5, Ch::RxFreq});
+        rig.editing->typeIntoCell({5, Ch::RxFreq}, QStringLiteral("."));
+        rig.view.clickCell({7, Ch::Power});
         QCOMPARE(notices.size(), 1);
         notice = notices.at(0).at(0).toString();
         QCOMPARE(notice, table->text(textid::kNotValidFloat).arg(QStringLiteral(".")));

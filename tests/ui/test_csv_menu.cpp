@@ -402,10 +402,10 @@ void TestCsvMenu::reportAndErrorsSpeakTheLanguage() {
                     "3,438.500000,ab,off,AM,2.5W,12.5\r\n"
                     "4,446.006300,,,,,\r\n"
                     "5,500.000000,,,,,\r\n");
-    ReportCapture report;
-    DialogAnswers messages(true);
+    ReportCapture report(f.prompts);
+    DialogAnswers messages(f.prompts, true);
     {
-        FileAnswer answer(path);
+        FileAnswer answer(f.prompts, path);
         action(w.get(), "ImportCsv1")->trigger();
     }
     QCOMPARE(messages.asked, 0);
@@ -454,7 +454,7 @@ void TestCsvMenu::reportAndErrorsSpeakTheLanguage() {
     // An error names its line in the same language.
     writeFile(path, "Location,Frequency\r\n1,438.5xx\r\n");
     {
-        FileAnswer answer(path);
+        FileAnswer answer(f.prompts, path);
         action(w.get(), "ImportCsv1")->trigger();
     }
     QCOMPARE(messages.asked, 1);

@@ -220,7 +220,7 @@ void TestFirstStart::loadErrorSpeaksTheDocumentLanguage() {
     const QString path = writeFile(f.dir, QStringLiteral("short.q42"),
                                    bytes.split('\n').mid(0, 12).join('\n') + '\n');
 
-    DialogAnswers answers(true);
+    DialogAnswers answers(f.prompts, true);
     w->openPath(path);
     QCOMPARE(answers.asked, 1);
     QCOMPARE(answers.lastPrompt, table->text(textid::kSettingLineProblem)

@@ -553,7 +553,7 @@ void TestLinkWindow::failuresInTheUsersLanguage() {
     useRadio(*w, radio, log);
     action(w.get(), "FastLink1")->trigger();
     action(w.get(), languageItem.constData())->trigger();
-    DialogAnswers answers(true);
+    DialogAnswers answers(f.prompts, true);
     fillSomeChannels(w->document());
     const bool writing = what == Failure::WrongReply || what == Failure::Cancel;
     const Opening o = transfer(*w, writing ? "N2" : "gs1",
