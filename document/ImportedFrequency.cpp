@@ -1,6 +1,7 @@
 #include "document/ImportedFrequency.h"
 
 #include "document/RadioSettings.h"
+#include "document/TextIds.h"
 
 #include <optional>
 
@@ -118,8 +119,8 @@ QString mhzText(qint64 hz) {
     return QStringLiteral("%1.%2").arg(hz / kHzPerMHz).arg(hz % kHzPerMHz, 6, 10, QLatin1Char('0'));
 }
 
-QString rangeName(const QString& range) {
-    return range.isEmpty() ? QStringLiteral("none selected") : range;
+Message rangeName(const QString& range) {
+    return range.isEmpty() ? Message(textid::kNoneSelected) : Message(textid::kVerbatim, {range});
 }
 
 } // namespace
@@ -144,8 +145,8 @@ ImportedFrequency importFrequency(const QString& text, FrequencySide side,
                                   const BandRanges& ranges) {
     using Outcome = ImportedFrequency::Outcome;
     ImportedFrequency result;
-    const QString sideName =
-        side == FrequencySide::Receive ? QStringLiteral("receive") : QStringLiteral("transmit");
+    const Message sideName(side == FrequencySide::Receive ? textid::kSideReceive
+                                                          : textid::kSideTransmit);
     if (text.isEmpty()) {
         result.outcome = Outcome::Taken;
         return result;
@@ -153,16 +154,13 @@ ImportedFrequency importFrequency(const QString& text, FrequencySide side,
     const std::optional<ParsedHz> parsed = parseHz(text);
     if (!parsed) {
         result.notAFrequency = true;
-        result.note =
-            QStringLiteral("%1 frequency \"%2\" is not a frequency in MHz").arg(sideName, text);
+        result.note = Message(textid::kFrequencyNotMHz, {text}, {sideName});
         return result;
     }
     const qint64 hz = parsed->hz;
     if (!inside(parseRange(ranges.band1), hz) && !inside(parseRange(ranges.band2), hz)) {
-        result.note =
-            QStringLiteral("%1 frequency %2 MHz is outside both %1 ranges "
-                           "(band 1: %3, band 2: %4)")
-                .arg(sideName, mhzText(hz), rangeName(ranges.band1), rangeName(ranges.band2));
+        result.note = Message(textid::kFrequencyOutsideRanges, {mhzText(hz)},
+                              {rangeName(ranges.band1), rangeName(ranges.band2), sideName});
         return result;
     }
     if (parsed->exact && radioHolds(hz)) {
@@ -173,9 +171,7 @@ ImportedFrequency importFrequency(const QString& text, FrequencySide side,
     const qint64 held = nearestRasterPoint(hz);
     result.outcome = Outcome::Rastered;
     result.text = cellText(held);
-    result.note = QStringLiteral("%1 frequency %2 MHz is not a step the radio holds; stored as "
-                                 "%3 MHz, the nearest channel raster point")
-                      .arg(sideName, text.trimmed(), result.text);
+    result.note = Message(textid::kFrequencyOffRaster, {text.trimmed(), result.text}, {sideName});
     return result;
 }
 

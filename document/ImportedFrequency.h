@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/Result.h"
+
 #include <QString>
 
 namespace rq {
@@ -29,8 +31,8 @@ struct ImportedFrequency {
         Refused,  // not a frequency or inside neither range; `note` says why and names both ranges
     };
     Outcome outcome = Outcome::Refused;
-    QString text; // the cell text when not refused ("146.88000")
-    QString note;
+    QString text;               // the cell text when not refused ("146.88000")
+    Message note;               // null when taken as it stands
     bool notAFrequency = false; // refused because the text is no frequency in MHz at all
 };
 

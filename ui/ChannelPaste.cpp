@@ -105,8 +105,8 @@ private:
                             receive ? receiveRanges(s) : transmitRanges(s));
         if (f.outcome == ImportedFrequency::Outcome::Refused)
             return std::nullopt;
-        if (f.outcome == ImportedFrequency::Outcome::Rastered && !f.note.isEmpty())
-            m_result.corrections.append(f.note);
+        if (f.outcome == ImportedFrequency::Outcome::Rastered && !f.note.isNull())
+            m_result.corrections.append(m_doc.word(f.note));
         return f.text;
     }
 

@@ -1,4 +1,5 @@
 #include "document/ImportedFrequency.h"
+#include "document/LanguageTable.h"
 
 #include <QtTest>
 
@@ -102,10 +103,13 @@ void TestImportedFrequency::frequency() {
         text, side == 0 ? FrequencySide::Receive : FrequencySide::Transmit, {band1, band2});
     QCOMPARE(r.outcome, outcome);
     QCOMPARE(r.text, cell);
+    const QString note = r.note.isNull() ? QString() : wordMessage(r.note, [](int id) {
+        return LanguageTable::builtinEnglish().text(id);
+    });
     if (noteHas.isEmpty())
-        QVERIFY2(r.note.isEmpty(), qPrintable(r.note));
+        QVERIFY2(note.isEmpty(), qPrintable(note));
     else
-        QVERIFY2(r.note.contains(noteHas), qPrintable(r.note));
+        QVERIFY2(note.contains(noteHas), qPrintable(note));
 }
 
 QTEST_GUILESS_MAIN(TestImportedFrequency)

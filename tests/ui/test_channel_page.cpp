@@ -1,5 +1,7 @@
 #include "ChannelPageRig.h"
 
+#include "document/LanguageTable.h"
+#include "document/TextIds.h"
 #include "ui/AutoFill.h"
 #include "ui/SkinStyles.h"
 
@@ -34,6 +36,8 @@ private slots:
     void pasteIsCheckedLikeTyping_data();
     void pasteIsCheckedLikeTyping();
     void copiedRowsPasteAsTheyWere();
+    void pastedRowsReportInTheLanguage_data();
+    void pastedRowsReportInTheLanguage();
     void escapeTakesBackTheTyping();
     void frequencyOutsideTheBandIsMarkedNotChanged();
     void emptyTransmitShowsTheReceiveFrequency();
@@ -369,6 +373,37 @@ void TestChannelPage::pasteIsCheckedLikeTyping() {
     if (col == Ch::RxTone)
         QCOMPARE(rig.ex().text(5, Ex::RxCode),
                  QString::number(ToneList::indexOf(stored, QStringLiteral("OFF"))));
+}
+
+void TestChannelPage::pastedRowsReportInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"english", "chinese", "taiwan"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Several cells pasted at once take a frequency off the raster to its nearest point and say so
+// in the current language.
+void TestChannelPage::pastedRowsReportInTheLanguage() {
+    QFETCH(QString, language);
+    const std::optional<LanguageTable> table =
+        LanguageTable::load(QStringLiteral(RQ_LANGUAGE_DIR), language);
+    QVERIFY(table);
+    ChannelPageRig rig;
+    rig.doc.applyLanguage(*table);
+    rig.makeChannel(5, QStringLiteral("440.00000"));
+    QSignalSpy reported(rig.page, &ChannelPage::statusReported);
+    rig.page->editing().selectGridCell({5, Ch::RxFreq});
+    rig.grid()->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("438.5011\t438.50000"));
+    QTest::keyClick(rig.grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rig.ch().text(5, Ch::RxFreq), QStringLiteral("438.50000"));
+    QCOMPARE(reported.size(), 1);
+    const QString expected = table->text(textid::kFrequencyOffRaster)
+                                 .replace(QStringLiteral("%1"), QStringLiteral("438.5011"))
+                                 .replace(QStringLiteral("%2"), QStringLiteral("438.50000"))
+                                 .replace(QStringLiteral("%3"), table->text(textid::kSideReceive));
+    QVERIFY2(reported.at(0).at(0).toString().contains(expected),
+             qPrintable(reported.at(0).at(0).toString() + QStringLiteral(" / ") + expected));
 }
 
 void TestChannelPage::copiedRowsPasteAsTheyWere() {
