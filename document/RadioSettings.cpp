@@ -76,7 +76,7 @@ void RadioSettings::setItems(Setting id, const QStringList& items) {
 
 void RadioSettings::selectOrAppend(Setting id, const QString& text) {
     Value& v = value(id);
-    int at = v.items.indexOf(text);
+    int at = static_cast<int>(v.items.indexOf(text));
     if (at < 0) {
         v.items += text;
         at = static_cast<int>(v.items.size()) - 1;

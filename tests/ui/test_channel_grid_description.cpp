@@ -1,10 +1,14 @@
 #include "widgets/AlignedStringGrid.h"
 #include "widgets/GridDescription.h"
 
+#include "support/DescriptionLists.h"
+
 #include <QFile>
 #include <QTest>
 
 using namespace rq;
+using support::listItems;
+using support::strings;
 
 // The channel grid's description as the program ships it: what its columns and rows carry
 // and the layout it gives the grid.
@@ -16,24 +20,6 @@ QString channelDescription() {
     return QString::fromUtf8(file.readAll());
 }
 
-QStringList strings(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* s : list)
-        out << QString::fromUtf8(s);
-    return out;
-}
-
-// The integers and strings of one list property of a description, flattened.
-QStringList listItems(const QString& description, const QString& name) {
-    QStringList items;
-    for (const DescriptionProperty& p : parseDescription(description).properties)
-        if (p.name == name)
-            for (const DescriptionValue& v : p.value.list)
-                items << (v.kind == DescriptionValue::Kind::String
-                              ? QLatin1Char('"') + v.string + QLatin1Char('"')
-                              : QString::number(v.integer));
-    return items;
-}
 } // namespace
 
 class TestChannelGridDescription : public QObject {

@@ -1,32 +1,15 @@
 #include "widgets/AlignedStringGrid.h"
 #include "widgets/GridDescription.h"
 
+#include "support/DescriptionLists.h"
+
 #include "GridFixtures.h"
 
 #include <QTest>
 
 using namespace rq;
-
-namespace {
-QStringList strings(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* s : list)
-        out << QString::fromUtf8(s);
-    return out;
-}
-
-// The integers and strings of one list property of a description, flattened.
-QStringList listItems(const QString& description, const QString& name) {
-    QStringList items;
-    for (const DescriptionProperty& p : parseDescription(description).properties)
-        if (p.name == name)
-            for (const DescriptionValue& v : p.value.list)
-                items << (v.kind == DescriptionValue::Kind::String
-                              ? QLatin1Char('"') + v.string + QLatin1Char('"')
-                              : QString::number(v.integer));
-    return items;
-}
-} // namespace
+using support::listItems;
+using support::strings;
 
 class TestGridDescription : public QObject {
     Q_OBJECT
