@@ -70,8 +70,7 @@ NormalisedFrequency normaliseFrequency(const QString& text, double stepSize,
         return result;
 
     const auto fail = [&](const QString& offending) {
-        result.ok = false;
-        result.notice = notValidFloat(offending);
+        result.result.fail(notValidFloat(offending));
         return result;
     };
     double f = 0;
@@ -127,9 +126,9 @@ NormalisedFrequency sendcell(ConfigDocument& doc, Cell cell) {
     const QString band = selectedBandText(s);
     // Without a band there is nothing to check against; say what to do, not how it failed.
     if (band.isEmpty() && !typed.isEmpty())
-        return {false, typed, Message(textid::kNoBandRange)};
+        return {Result::failure(Message(textid::kNoBandRange)), typed};
     NormalisedFrequency r = normaliseFrequency(typed, StepSize(s.index(Setting::Step)), band);
-    if (r.ok)
+    if (r.result.ok())
         doc.channels().setText(cell.row, cell.column, r.text);
     return r;
 }

@@ -31,9 +31,8 @@ QString bandRangeText(const QString& bandText);
 bool frequencyOutsideBand(const QString& frequencyText, const QString& bandText);
 
 struct NormalisedFrequency {
-    bool ok = true;
-    QString text;   // the new cell text (the old one when !ok)
-    Message notice; // why the text was kept when !ok
+    Result result; // on failure, why the text was kept
+    QString text;  // the new cell text (the old one on failure)
 };
 
 // Clamps a typed frequency into the band and moves it up onto the combined 5 kHz / 6.25 kHz

@@ -49,8 +49,8 @@ bool AutoFill::startRun() {
         return false;
     doc.channels().setText(row, Ch::RxFreq, doc.settings().currentText(Setting::BandRx).mid(0, 3));
     const NormalisedFrequency r = sendcell(doc, {row, Ch::RxFreq});
-    if (!r.ok)
-        return fail(r.notice);
+    if (!r.result.ok())
+        return fail(r.result.error());
     doc.FillNewChannel(row);
     m_editing.selectGridCell({row, m_editing.EditCol()});
     return true;
@@ -84,8 +84,8 @@ bool AutoFill::appendNextChannel() {
     doc.channels().setText(next, Ch::RxFreq,
                            QString::number(f, 'f', QLocale::FloatingPointShortest));
     const NormalisedFrequency r = sendcell(doc, {next, Ch::RxFreq});
-    if (!r.ok)
-        return fail(r.notice);
+    if (!r.result.ok())
+        return fail(r.result.error());
     doc.FillNewChannel(next);
     m_editing.selectGridCell({next, m_editing.EditCol()});
     return true;

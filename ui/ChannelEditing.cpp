@@ -46,9 +46,9 @@ ChannelEditing::ChannelEditing(ConfigDocument& doc, ChannelEditorView& view, QOb
 
 bool ChannelEditing::sendcell(Cell cell) {
     const NormalisedFrequency r = rq::sendcell(m_doc, cell);
-    if (!r.ok)
-        emit noticeRaised(m_doc.word(r.notice));
-    return r.ok;
+    if (!r.result.ok())
+        emit noticeRaised(m_doc.word(r.result.error()));
+    return r.result.ok();
 }
 
 bool ChannelEditing::sendallcell() {

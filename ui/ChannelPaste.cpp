@@ -87,7 +87,7 @@ private:
         const RadioSettings& s = m_doc.settings();
         const NormalisedFrequency r =
             normaliseFrequency(typed, StepSize(s.index(Setting::Step)), selectedBandText(s));
-        if (!r.ok)
+        if (!r.result.ok())
             return std::nullopt;
         const Message note = correctionNote(m_doc, typed, r.text);
         if (!note.isNull())

@@ -44,16 +44,16 @@ void TestNormaliser::normalise() {
     QFETCH(QString, expected);
     const NormalisedFrequency r = normaliseFrequency(typed, step, band);
     if (expected.isEmpty()) {
-        QVERIFY(!r.ok);
+        QVERIFY(!r.result.ok());
         QCOMPARE(r.text, typed);
-        QCOMPARE(r.notice.id, textid::kNotValidFloat);
+        QCOMPARE(r.result.error().id, textid::kNotValidFloat);
     } else {
-        QVERIFY(r.ok);
-        QVERIFY(r.notice.isNull());
+        QVERIFY(r.result.ok());
+        QVERIFY(r.result.error().isNull());
         QCOMPARE(r.text, expected);
     }
     // An emptied frequency is left alone without a notice.
-    QVERIFY(normaliseFrequency(QString(), step, band).ok);
+    QVERIFY(normaliseFrequency(QString(), step, band).result.ok());
 }
 
 void TestNormaliser::keyFilters() {

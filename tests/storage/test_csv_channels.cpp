@@ -712,7 +712,7 @@ void TestCsvChannels::roundTrip() {
             ++row;
             const double mhz = 400.0 + row * 0.53125;
             ch.setText(row, Ch::RxFreq, QString::number(mhz, 'f', 5));
-            QVERIFY(sendcell(*doc, {row, Ch::RxFreq}).ok);
+            QVERIFY(sendcell(*doc, {row, Ch::RxFreq}).result.ok());
             doc->FillNewChannel(row);
             const QString shift = transmitShifts.at(row % transmitShifts.size());
             QString txFreq = ch.text(row, Ch::RxFreq);
@@ -721,7 +721,7 @@ void TestCsvChannels::roundTrip() {
             else if (!shift.isEmpty())
                 txFreq = QString::number(mhz + shift.toDouble(), 'f', 5);
             ch.setText(row, Ch::TxFreq, txFreq);
-            QVERIFY(sendcell(*doc, {row, Ch::TxFreq}).ok);
+            QVERIFY(sendcell(*doc, {row, Ch::TxFreq}).result.ok());
             ch.setText(row, Ch::RxTone, rx);
             ch.setText(row, Ch::TxTone, tx);
             doc->extras().setText(row, Ex::RxCode, QString::number(ToneList::indexOf(rx, kOff)));

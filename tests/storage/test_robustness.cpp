@@ -869,11 +869,11 @@ void TestRobustness::frequencyNormaliser() {
             CHECK(std::isfinite(parsed), text);
 
         const NormalisedFrequency r = normaliseFrequency(text, step, band);
-        if (!r.ok) {
-            CHECK(r.text == text && !r.notice.isNull(), englishWords(r.notice));
+        if (!r.result.ok()) {
+            CHECK(r.text == text && !r.result.error().isNull(), englishWords(r.result.error()));
             continue;
         }
-        CHECK(r.notice.isNull(), englishWords(r.notice));
+        CHECK(r.result.error().isNull(), englishWords(r.result.error()));
         if (text.isEmpty()) {
             CHECK(r.text.isEmpty(), r.text);
             continue;

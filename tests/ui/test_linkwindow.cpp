@@ -315,7 +315,8 @@ void TestLinkWindow::failedReadLeavesTheDocument() {
     SimulatedRadioOptions faults;
     faults.helloAnswerFrom = helloAnswerFrom;
     if (silentAfterFrames >= 0)
-        faults.silentAfterFrames = radio.framesReceived().size() + silentAfterFrames;
+        faults.silentAfterFrames =
+            static_cast<int>(radio.framesReceived().size()) + silentAfterFrames;
     radio.setOptions(faults);
     const int askedBefore = answers.asked;
     const Opening read = transfer(*w, "gs1");
@@ -356,7 +357,7 @@ void TestLinkWindow::cancelStopsAndSendsTheEndFrame() {
     prepareRadioAndDocument(*w);
     ConfigDocument& doc = w->document();
     const ConfigDocument::Snapshot before = doc.snapshot();
-    const int framesBefore = radio.framesReceived().size();
+    const int framesBefore = static_cast<int>(radio.framesReceived().size());
     const int askedBefore = answers.asked;
 
     log.lineDelay = 5;

@@ -68,7 +68,7 @@ void fillSample(ConfigDocument& doc) {
         if (s.rxTone) {
             const QString tone = QString::fromLatin1(s.rxTone);
             ch.setText(s.row, ChannelTable::RxTone, tone);
-            const int code = ToneList::entries(doc.texts().TextOff).indexOf(tone);
+            const int code = static_cast<int>(ToneList::entries(doc.texts().TextOff).indexOf(tone));
             doc.extras().setText(s.row, ChannelExtraTable::RxCode, QString::number(code));
         }
     }
