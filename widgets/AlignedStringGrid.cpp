@@ -425,11 +425,14 @@ bool AlignedStringGrid::columnTabStop(int col) const {
 }
 
 void AlignedStringGrid::setColumnTabStop(int col, bool stop) {
-    if (col < 0)
-        return;
-    if (m_tabStops.size() <= col)
-        m_tabStops.resize(col + 1, true);
-    m_tabStops[col] = stop;
+    if (col >= 0)
+        tabStopsFor(col + 1)[col] = stop;
+}
+
+QVector<bool>& AlignedStringGrid::tabStopsFor(int columns) {
+    if (m_tabStops.size() < columns)
+        m_tabStops.resize(columns, true);
+    return m_tabStops;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -118,7 +118,8 @@ public:
     GridOptions options() const { return m_options; }
     void setOptions(GridOptions options);
     void setOption(GridOption option, bool on = true);
-    // Whether Tab stops at a column (all do by default).
+    // Whether Tab stops at a column (all do by default). A column keeps its stop when columns
+    // are inserted, exchanged or moved.
     bool columnTabStop(int col) const;
     void setColumnTabStop(int col, bool stop);
 
@@ -332,6 +333,8 @@ private:
     QString lineText(Qt::Orientation lines, int line, int at) const;
     void setLineText(Qt::Orientation lines, int line, int at, const QString& text);
     bool insertLine(Qt::Orientation lines, int index);
+    // The tab stops as long as `columns`, the columns beyond the set ones stopping.
+    QVector<bool>& tabStopsFor(int columns);
     void exchangeLines(Qt::Orientation lines, int a, int b);
     void moveLine(Qt::Orientation lines, int from, int to);
 

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <utility>
 
 namespace rq {
 
@@ -119,6 +120,8 @@ bool AlignedStringGrid::insertLine(Qt::Orientation lines, int index) {
     if (!m_store->insert(lines, index))
         return false;
     lines == Qt::Horizontal ? m_tables.insertColumn(index) : m_tables.insertRow(index);
+    if (lines == Qt::Horizontal && index < m_tabStops.size())
+        m_tabStops.insert(index, true);
     for (int* at : {&current(lines), &anchor(lines)})
         if (*at >= index && *at + 1 < m_store->count(lines))
             ++*at;
@@ -137,6 +140,10 @@ void AlignedStringGrid::exchangeLines(Qt::Orientation lines, int a, int b) {
     if (reopen)
         closeEditor();
     lines == Qt::Horizontal ? m_tables.exchangeColumns(a, b) : m_tables.exchangeRows(a, b);
+    if (lines == Qt::Horizontal) {
+        QVector<bool>& stops = tabStopsFor(qMax(a, b) + 1);
+        std::swap(stops[a], stops[b]);
+    }
     axis(lines).exchange(a, b);
     for (int k = 0; k < m_store->count(across(lines)); ++k) {
         const QString first = lineText(lines, a, k);
@@ -161,6 +168,8 @@ void AlignedStringGrid::moveLine(Qt::Orientation lines, int from, int to) {
     if (follows)
         closeEditor();
     lines == Qt::Horizontal ? m_tables.moveColumn(from, to) : m_tables.moveRow(from, to);
+    if (lines == Qt::Horizontal)
+        tabStopsFor(qMax(from, to) + 1).move(from, to);
     const int step = from < to ? 1 : -1;
     for (int k = 0; k < m_store->count(across(lines)); ++k) {
         const QString moving = lineText(lines, from, k);

@@ -39,6 +39,8 @@ private slots:
     void exchangedRowsTakeTheirStripes();
     void insertedColumnShiftsTheColumnFont();
     void insertedRowShiftsCellsAndHints();
+    void tabStopsFollowTheirColumns_data();
+    void tabStopsFollowTheirColumns();
     void movedRowTakesItsProperties();
     void sortKeepsEachRowsProperties();
     void sortUsesTheOwnersComparison();
@@ -187,6 +189,41 @@ void TestGridStructure::insertedRowShiftsCellsAndHints() {
     QCOMPARE(grid.hint(2, 3), QStringLiteral("hint"));
     QCOMPARE(grid.hint(2, 2), QString());
     QCOMPARE(grid.effectiveAlignment(2, 0), CellAlign::Right);
+}
+
+void TestGridStructure::tabStopsFollowTheirColumns_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QList<int>>("stopless"); // the columns Tab passes over afterwards
+    // Columns 2 and 4 of 8 have no stop.
+    QTest::newRow("insert before both") << "insert" << 1 << 0 << QList<int>{3, 5};
+    QTest::newRow("insert between") << "insert" << 3 << 0 << QList<int>{2, 5};
+    QTest::newRow("insert after both") << "insert" << 6 << 0 << QList<int>{2, 4};
+    QTest::newRow("exchange with a stop") << "exchange" << 2 << 6 << QList<int>{4, 6};
+    QTest::newRow("exchange the two") << "exchange" << 4 << 2 << QList<int>{2, 4};
+    QTest::newRow("move right") << "move" << 2 << 5 << QList<int>{3, 5};
+    QTest::newRow("move left") << "move" << 4 << 1 << QList<int>{1, 3};
+    QTest::newRow("move past the set ones") << "move" << 7 << 1 << QList<int>{3, 5};
+}
+
+void TestGridStructure::tabStopsFollowTheirColumns() {
+    QFETCH(QString, operation);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QList<int>, stopless);
+    AlignedStringGrid grid;
+    grid.setColumnCount(8);
+    grid.setColumnTabStop(2, false);
+    grid.setColumnTabStop(4, false);
+    if (operation == QLatin1String("insert"))
+        QVERIFY(grid.insertColumn(a));
+    else if (operation == QLatin1String("exchange"))
+        grid.exchangeColumns(a, b);
+    else
+        grid.moveColumn(a, b);
+    for (int c = 0; c < grid.columnCount(); ++c)
+        QVERIFY2(grid.columnTabStop(c) != stopless.contains(c), qPrintable(QString::number(c)));
 }
 
 void TestGridStructure::movedRowTakesItsProperties() {
